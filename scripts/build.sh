@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures (once) and builds. Usage: build.sh [release|sanitize]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+kind="${1:-release}"
+case "$kind" in
+  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DPR_SANITIZE=ON) ;;
+  *) echo "usage: build.sh [release|sanitize]" >&2; exit 2 ;;
+esac
+[ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "${flags[@]}"
+cmake --build "$dir" --parallel "$(nproc)"

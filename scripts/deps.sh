@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game builds with, when any is missing.
+set -euo pipefail
+
+PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libglm-dev libsdl2-ttf-dev fonts-dejavu-core
+          libsdl2-mixer-dev libsdl2-image-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  SUDO=(sudo -n)
+else
+  echo "error: these Debian packages are missing: ${missing[*]}" >&2
+  echo "Install them as root (apt-get install ${missing[*]}) or give this user sudo, then run again." >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -qq || { echo "error: apt-get update failed" >&2; exit 1; }
+"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || { echo "error: apt-get install failed" >&2; exit 1; }

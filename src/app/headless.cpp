@@ -1,0 +1,176 @@
+#include "app/headless.h"
+
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <variant>
+
+#include "app/data_dir.h"
+#include "app/json.h"
+#include "engine/runtime.h"
+#include "engine/sdl/text_metrics.h"
+#include "scene/game_scene.h"
+
+namespace app {
+
+namespace {
+
+std::string vec(const engine::Vec3& v) {
+    return "[" + jsonNumber(v.x) + "," + jsonNumber(v.y) + "," + jsonNumber(v.z) + "]";
+}
+
+// A name told apart by its parent path only where it is used twice.
+std::string elementName(const engine::Scene& scene, const engine::GameObject& o) {
+    return scene.find(o.name()) == &o ? o.name() : o.path();
+}
+
+std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& watched, size_t& sounds,
+                 size_t& opened, size_t& vibrations) {
+    std::ostringstream s;
+    s << "{\"frame\":" << rt.frameCount() << ",\"ui\":[";
+    bool first = true;
+    for (const auto& o : rt.scene().objects()) {
+        auto rect = rt.screenRect(*o);
+        if (!rect) continue;
+        bool isPicture = o->picture != nullptr;
+        bool enabled = o->activeInHierarchy() && (isPicture ? o->picture->enabled : o->text->enabled);
+        const engine::Texture* tex = isPicture ? o->picture->texture : nullptr;
+        float alpha = isPicture ? o->picture->color.a : o->text->color.a;
+        s << (first ? "" : ",") << "{\"name\":" << jsonString(elementName(rt.scene(), *o))
+          << ",\"kind\":\"" << (isPicture ? "picture" : "text") << "\",\"enabled\":" << (enabled ? "true" : "false")
+          << ",\"text\":" << jsonString(isPicture ? "" : o->text->text)
+          << ",\"picture\":" << jsonString(tex ? tex->name : "") << ",\"rect\":[" << jsonNumber(rect->x) << ","
+          << jsonNumber(rect->y) << "," << jsonNumber(rect->width) << "," << jsonNumber(rect->height)
+          << "],\"alpha\":" << jsonNumber(alpha) << ",\"depth\":" << jsonNumber(o->position().z) << "}";
+        first = false;
+    }
+    s << "],\"objects\":[";
+    first = true;
+    for (const engine::GameObject* o : watched) {
+        s << (first ? "" : ",") << "{\"path\":" << jsonString(o->path())
+          << ",\"active\":" << (o->activeInHierarchy() ? "true" : "false") << ",\"position\":" << vec(o->position())
+          << ",\"rotation\":" << vec(o->eulerAnglesWorld()) << "}";
+        first = false;
+    }
+    s << "],\"sounds\":[";
+    for (size_t i = sounds; i < rt.sounds.size(); ++i)
+        s << (i > sounds ? "," : "") << "{\"clip\":" << jsonString(rt.sounds[i].clip)
+          << ",\"source\":" << jsonString(rt.sounds[i].source) << ",\"frame\":" << rt.sounds[i].frame << "}";
+    s << "],\"opened\":[";
+    for (size_t i = opened; i < rt.opened.size(); ++i) s << (i > opened ? "," : "") << jsonString(rt.opened[i]);
+    s << "],\"vibrations\":[";
+    for (size_t i = vibrations; i < rt.vibrations.size(); ++i)
+        s << (i > vibrations ? "," : "") << "{\"ms\":" << rt.vibrations[i].ms << ",\"frame\":" << rt.vibrations[i].frame
+          << "}";
+    s << "],\"quit\":" << (rt.quitRequested ? "true" : "false") << "}";
+    sounds = rt.sounds.size();
+    opened = rt.opened.size();
+    vibrations = rt.vibrations.size();
+    return s.str();
+}
+
+std::string storeLine(engine::KeyValueStore& store) {
+    std::ostringstream s;
+    s << "{\"store\":{";
+    bool first = true;
+    for (const auto& [key, value] : store.entries()) {
+        s << (first ? "" : ",") << jsonString(key) << ":";
+        if (std::holds_alternative<long long>(value)) {
+            s << std::get<long long>(value);
+        } else {
+            std::string n = jsonNumber(std::get<double>(value));
+            s << (n.find_first_of(".en") == std::string::npos ? n + ".0" : n);
+        }
+        first = false;
+    }
+    s << "}}";
+    return s.str();
+}
+
+// Records the device services instead of acting on them.
+class RecordingPlatform : public engine::PlatformBackend {};
+
+}  // namespace
+
+int runHeadless(const Options& options, const Script& script, std::ostream& out) {
+    engine::RuntimeConfig config;
+    config.screenWidth = options.width;
+    config.screenHeight = options.height;
+    config.seed = options.seed;
+    config.language = options.language.empty() ? "English" : options.language;
+
+    // The scene is built against a store in memory first, so that a script naming an unknown element
+    // stops the run before the real store is opened or touched.
+    {
+        engine::Runtime probe(config, std::make_unique<RecordingPlatform>());
+        scene::buildGame(probe);
+        for (const auto& e : script.events)
+            if ((e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch) && !probe.scene().find(e.name))
+                throw std::invalid_argument("line " + std::to_string(e.line) + ": no " +
+                                            (e.kind == ScriptEvent::Tap ? "screen element" : "scene object") +
+                                            " named \"" + e.name + "\"");
+        for (const auto& e : script.events)
+            if (e.kind == ScriptEvent::Tap && !probe.screenRect(*probe.scene().find(e.name)))
+                throw std::invalid_argument("line " + std::to_string(e.line) + ": \"" + e.name +
+                                            "\" is not a screen element");
+    }
+
+    config.storePath = storePath(options.dataDir);
+    engine::Runtime rt(config, std::make_unique<RecordingPlatform>());
+    engine::sdl::FontTextMeasurer fonts;
+    rt.setTextMeasurer(&fonts);
+    scene::buildGame(rt);
+    rt.start();
+
+    const float w = static_cast<float>(options.width), h = static_cast<float>(options.height);
+    const long frames = options.frames.value_or(std::max(1L, script.lastFrame()));
+    float dt = options.dt;
+    std::vector<engine::GameObject*> watched;
+    std::set<engine::GameObject*> watchedSet;
+    std::vector<std::pair<long, engine::Vec2>> releases;  // taps lift the pointer in the next frame
+    size_t sounds = 0, opened = 0, vibrations = 0, next = 0;
+    engine::Input& in = rt.input();
+
+    for (long f = 1; f <= frames; ++f) {
+        bool wantDump = false;
+        for (auto& r : releases)
+            if (r.first == f) in.touchUp(0, r.second);
+        for (; next < script.events.size() && script.events[next].frame == f; ++next) {
+            const ScriptEvent& e = script.events[next];
+            engine::Vec2 px{e.x * w, e.y * h};
+            switch (e.kind) {
+            case ScriptEvent::TouchDown: in.touchDown(e.id, px); break;
+            case ScriptEvent::TouchMove: in.touchMove(e.id, px); break;
+            case ScriptEvent::TouchUp: in.touchUp(e.id, px); break;
+            case ScriptEvent::PointerDown: in.touchDown(0, px); break;
+            case ScriptEvent::PointerUp: in.touchUp(0, px); break;
+            case ScriptEvent::Tap: {
+                engine::GameObject* o = rt.scene().find(e.name);
+                engine::Rect r = rt.screenRect(*o).value_or(engine::Rect{});
+                engine::Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
+                in.touchDown(0, c);
+                releases.emplace_back(f + 1, c);
+                break;
+            }
+            case ScriptEvent::BackDown: in.setBackHeld(true); break;
+            case ScriptEvent::BackUp: in.setBackHeld(false); break;
+            case ScriptEvent::Accel: in.setAcceleration({e.x, e.y, e.z}); break;
+            case ScriptEvent::Dt: dt = e.x; break;
+            case ScriptEvent::Watch: {
+                engine::GameObject* o = rt.scene().find(e.name);
+                if (watchedSet.insert(o).second) watched.push_back(o);
+                break;
+            }
+            case ScriptEvent::Dump: wantDump = true; break;
+            }
+        }
+        rt.frame(dt);
+        if (wantDump) out << dump(rt, watched, sounds, opened, vibrations) << "\n";
+        if (rt.quitRequested) break;  // the game has ended itself
+    }
+    out << storeLine(rt.store()) << "\n";
+    out.flush();
+    return 0;
+}
+
+}  // namespace app

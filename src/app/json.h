@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// A JSON string literal, quotes included.
+std::string jsonString(const std::string& s);
+// A JSON number: integers without a point, others with up to 6 significant decimals.
+std::string jsonNumber(double v);
+
+}  // namespace app

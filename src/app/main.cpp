@@ -1,0 +1,41 @@
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/headless.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "app/windowed.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    app::Script script;
+    try {
+        options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::cout << app::usage();
+            return 0;
+        }
+        if (!options.script.empty()) {
+            std::ifstream in(options.script);
+            if (!in) throw std::invalid_argument("cannot read script " + options.script);
+            script = app::parseScript(in);
+        }
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "pistol-range: " << e.what() << "\n" << "try --help\n";
+        return 2;
+    }
+    try {
+        if (!options.headless) return app::runWindowed(options, script);
+        if (options.out.empty()) return app::runHeadless(options, script, std::cout);
+        std::ofstream out(options.out);
+        if (!out) throw std::invalid_argument("cannot write " + options.out);
+        return app::runHeadless(options, script, out);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "pistol-range: " << (options.script.empty() ? "" : options.script + ": ") << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "pistol-range: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,71 @@
+#include "app/options.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/parse.h"
+
+namespace app {
+
+const char* usage() {
+    return "usage: pistol-range [options]\n"
+           "  --headless          run without a window or sound, driven by --script\n"
+           "  --frames N          headless: frames to run (default: the script's last frame)\n"
+           "  --dt SECONDS        headless: frame time (default 1/60)\n"
+           "  --script FILE       headless: input script\n"
+           "  --out FILE          headless: where the JSON lines go (default standard output)\n"
+           "  --data-dir DIR      folder of the store (default: the per-user data folder)\n"
+           "  --language NAME     system language name, such as English or Russian\n"
+           "  --size WxH          screen size in pixels (default 1280x768)\n"
+           "  --fullscreen        windowed play: fill the screen\n"
+           "  --seed N            seed of the random generator (default 1)\n"
+           "  --screenshot FILE   write the last frame as a PNG\n"
+           "  --help              this text\n";
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            long n = 0;
+            if (!parseLong(value(), n) || n < 1) throw std::invalid_argument("--frames needs a whole number of 1 or more");
+            o.frames = n;
+        } else if (a == "--dt") {
+            float dt = 0;
+            if (!parseFloat(value(), dt) || !(dt > 0) || dt > 10) throw std::invalid_argument("--dt needs seconds above 0, at most 10");
+            o.dt = dt;
+        } else if (a == "--script") o.script = value();
+        else if (a == "--out") o.out = value();
+        else if (a == "--data-dir") o.dataDir = value();
+        else if (a == "--language") o.language = value();
+        else if (a == "--screenshot") o.screenshot = value();
+        else if (a == "--size") {
+            const std::string& v = value();
+            size_t x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !parseLong(v.substr(0, x), w) || !parseLong(v.substr(x + 1), h) || w < 16 ||
+                h < 16 || w > 16384 || h > 16384)
+                throw std::invalid_argument("--size needs WIDTHxHEIGHT in pixels, such as 1280x768");
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--seed") {
+            long s = 0;
+            if (!parseLong(value(), s) || s < 0 || s > 4294967295L) throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295");
+            o.seed = static_cast<std::uint32_t>(s);
+        } else
+            throw std::invalid_argument("unknown option " + a);
+    }
+    if (o.language.empty() == false && o.language.find_first_of("\n\r\"") != std::string::npos)
+        throw std::invalid_argument("--language needs a plain name");
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "app/script.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/parse.h"
+
+namespace app {
+
+namespace {
+struct Syntax {
+    ScriptEvent::Kind kind;
+    const char* args;  // i: touch id, f: number, n: name
+};
+
+const std::map<std::string, Syntax>& syntaxes() {
+    static const std::map<std::string, Syntax> table = {
+        {"touch-down", {ScriptEvent::TouchDown, "iff"}}, {"touch-move", {ScriptEvent::TouchMove, "iff"}},
+        {"touch-up", {ScriptEvent::TouchUp, "iff"}},     {"pointer-down", {ScriptEvent::PointerDown, "ff"}},
+        {"pointer-up", {ScriptEvent::PointerUp, "ff"}},  {"tap", {ScriptEvent::Tap, "n"}},
+        {"back-down", {ScriptEvent::BackDown, ""}},      {"back-up", {ScriptEvent::BackUp, ""}},
+        {"accel", {ScriptEvent::Accel, "fff"}},          {"dt", {ScriptEvent::Dt, "f"}},
+        {"watch", {ScriptEvent::Watch, "n"}},            {"dump", {ScriptEvent::Dump, ""}},
+    };
+    return table;
+}
+
+[[noreturn]] void fault(int line, const std::string& what) {
+    throw std::invalid_argument("line " + std::to_string(line) + ": " + what);
+}
+}  // namespace
+
+long Script::lastFrame() const {
+    long last = 0;
+    for (const auto& e : events) last = std::max(last, e.kind == ScriptEvent::Tap ? e.frame + 1 : e.frame);
+    return last;
+}
+
+Script parseScript(std::istream& in) {
+    Script script;
+    std::string text;
+    int lineNo = 0;
+    while (std::getline(in, text)) {
+        ++lineNo;
+        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream words(text);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+
+        long frame = 0;
+        if (w[0].size() < 2 || w[0][0] != '@' || !parseLong(w[0].substr(1), frame) || frame < 1)
+            fault(lineNo, "expected @FRAME with a frame number of 1 or more, found \"" + w[0] + "\"");
+        if (w.size() < 2) fault(lineNo, "missing event after " + w[0]);
+        auto it = syntaxes().find(w[1]);
+        if (it == syntaxes().end()) fault(lineNo, "unknown event \"" + w[1] + "\"");
+        const Syntax& syn = it->second;
+        const std::string args = syn.args;
+        if (w.size() - 2 != args.size())
+            fault(lineNo, w[1] + " takes " + std::to_string(args.size()) + " argument(s), found " +
+                              std::to_string(w.size() - 2));
+
+        ScriptEvent e;
+        e.kind = syn.kind;
+        e.frame = frame;
+        e.line = lineNo;
+        float* numbers[] = {&e.x, &e.y, &e.z};
+        int nextNumber = 0;
+        for (size_t i = 0; i < args.size(); ++i) {
+            const std::string& a = w[i + 2];
+            if (args[i] == 'i') {
+                long id = 0;
+                if (!parseLong(a, id) || id < 0 || id > 63) fault(lineNo, "touch id must be 0 to 63, found \"" + a + "\"");
+                e.id = static_cast<int>(id);
+            } else if (args[i] == 'f') {
+                float v = 0;
+                if (!parseFloat(a, v)) fault(lineNo, "expected a number, found \"" + a + "\"");
+                *numbers[nextNumber++] = v;
+            } else {
+                e.name = a;
+            }
+        }
+        if (e.kind == ScriptEvent::Dt && !(e.x > 0 && e.x <= 10)) fault(lineNo, "dt needs seconds above 0, at most 10");
+        script.events.push_back(e);
+    }
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    return script;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The headless runner's input script: one event per line, "@FRAME EVENT ARGS", "#" starts a comment.
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScriptEvent {
+    enum Kind { TouchDown, TouchMove, TouchUp, PointerDown, PointerUp, Tap, BackDown, BackUp, Accel, Dt, Watch, Dump };
+    Kind kind = Dump;
+    long frame = 0;
+    int line = 0;
+    int id = 0;
+    float x = 0, y = 0, z = 0;  // screen fractions, or the accelerometer, or seconds
+    std::string name;           // element of a tap, object of a watch
+};
+
+struct Script {
+    std::vector<ScriptEvent> events;  // in frame order, file order within a frame
+    long lastFrame() const;
+};
+
+// Throws std::invalid_argument with "line N: fault" on the first malformed line.
+Script parseScript(std::istream& in);
+
+}  // namespace app

@@ -1,0 +1,151 @@
+#pragma once
+// One run of the game: the scene, its content, input, time, sound, the store and the device services.
+// Game code reaches the run through the free functions below; a test makes a fresh Runtime per test.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/store.h"
+
+namespace engine {
+
+// Measures a text in pixels; the desktop backend gives the real font's metrics.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual Vec2 measure(const std::string& text, int fontSize) const;  // a rough fallback
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void play(const SoundClip& clip, const GameObject& source, float volume) = 0;
+};
+
+struct RayHit {
+    GameObject* object = nullptr;
+    Vec3 point{0, 0, 0};
+    float distance = 0;
+};
+
+struct SoundPlayed {
+    std::string clip;
+    std::string source;
+    long frame;
+};
+
+struct Vibration {
+    int ms;
+    long frame;
+};
+
+struct RuntimeConfig {
+    int screenWidth = 1280;
+    int screenHeight = 768;
+    std::uint32_t seed = 1;
+    std::string storePath;     // empty: in memory
+    std::string language;      // empty: ask the platform
+};
+
+// Class initialisers: each game class with shared statics registers a function that sets them to their
+// start values; every Runtime runs them all first.
+bool registerClassInit(void (*init)());
+#define ENGINE_CLASS_INIT(Class) \
+    [[maybe_unused]] static const bool Class##_class_init_registered = ::engine::registerClassInit(&Class::ClassInit)
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeConfig config = {}, std::unique_ptr<PlatformBackend> platform = nullptr);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Scene& scene() { return scene_; }
+    Resources& resources() { return resources_; }
+    Input& input() { return input_; }
+    KeyValueStore& store() { return *store_; }
+    Random& random() { return random_; }
+    PlatformBackend& platformBackend() { return *platform_; }
+    void setAudio(AudioBackend* audio) { audio_ = audio; }
+    void setTextMeasurer(const TextMeasurer* m) { measurer_ = m ? m : &fallbackMeasurer_; }
+    const TextMeasurer& textMeasurer() const { return *measurer_; }
+
+    // Creation steps (then the store's first commit), then start-up steps.
+    void start();
+    // One frame: input, presses and releases, every frame step, the store's commit.
+    void frame(float dt);
+
+    float deltaTime() const { return dt_; }
+    float time() const { return time_; }
+    long frameCount() const { return frame_; }
+    int screenWidth() const { return config_.screenWidth; }
+    int screenHeight() const { return config_.screenHeight; }
+    const std::string& languageName() const { return language_; }
+
+    // Screen elements in pixels; nullopt for an object without one.
+    std::optional<Rect> screenRect(const GameObject& o) const;
+    GameObject* elementAt(Vec2 pixels) const;  // front-most enabled element
+
+    bool raycast(const Vec3& origin, const Vec3& direction, float length, RayHit& hit) const;
+
+    void playOneShot(const GameObject& source, SoundClip* clip, float volume);
+    void openUrl(const std::string& url);
+    void quit();
+    void vibrate(int ms);
+
+    // What the run did, for the headless runner and tests.
+    std::vector<SoundPlayed> sounds;
+    std::vector<std::string> opened;
+    std::vector<Vibration> vibrations;
+    bool quitRequested = false;
+
+private:
+    void runSteps(bool frameStep);
+    void routePointer();
+
+    RuntimeConfig config_;
+    Scene scene_;
+    Resources resources_;
+    Input input_;
+    Random random_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<PlatformBackend> platform_;
+    AudioBackend* audio_ = nullptr;
+    TextMeasurer fallbackMeasurer_;
+    const TextMeasurer* measurer_ = &fallbackMeasurer_;
+    std::string language_;
+    GameObject* pressed_ = nullptr;
+    float dt_ = 0;
+    float time_ = 0;
+    long frame_ = 0;
+    bool started_ = false;
+};
+
+// The run in progress.
+Runtime& runtime();
+bool hasRuntime();
+
+inline float deltaTime() { return runtime().deltaTime(); }
+inline int screenWidth() { return runtime().screenWidth(); }
+inline int screenHeight() { return runtime().screenHeight(); }
+inline const Input& input() { return runtime().input(); }
+inline Random& random() { return runtime().random(); }
+inline KeyValueStore& store() { return runtime().store(); }
+inline const std::string& systemLanguage() { return runtime().languageName(); }
+inline void openUrl(const std::string& url) { runtime().openUrl(url); }
+inline void quitApplication() { runtime().quit(); }
+inline void vibrate(int ms) { runtime().vibrate(ms); }
+inline bool raycast(const Vec3& origin, const Vec3& dir, float length, RayHit& hit) {
+    return runtime().raycast(origin, dir, length, hit);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The one scene of a run: owns the objects and their behaviours, in scene order.
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/game_object.h"
+
+namespace engine {
+
+class Scene {
+public:
+    GameObject& create(const std::string& name, GameObject* parent = nullptr);
+
+    template <typename T, typename... Args>
+    T& addBehaviour(GameObject& object, Args&&... args) {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        auto b = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *b;
+        attach(object, std::move(b));
+        return ref;
+    }
+
+    // A full path ("uprDirkaM/Dirka1"), or a bare name that only one object has.
+    GameObject* find(const std::string& pathOrName) const;
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+private:
+    void attach(GameObject& object, std::unique_ptr<Behaviour> b);
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Text sizes from the game's one font, so a headless run measures what the window draws.
+
+#include <map>
+#include <string>
+
+#include "engine/runtime.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+class FontTextMeasurer : public TextMeasurer {
+public:
+    FontTextMeasurer();
+    ~FontTextMeasurer() override;
+    FontTextMeasurer(const FontTextMeasurer&) = delete;
+    FontTextMeasurer& operator=(const FontTextMeasurer&) = delete;
+
+    Vec2 measure(const std::string& text, int fontSize) const override;
+    TTF_Font* font(int size) const;  // nullptr when the font file is missing
+    bool ready() const { return ready_; }
+
+private:
+    bool ready_ = false;
+    mutable std::map<int, TTF_Font*> fonts_;
+};
+
+}  // namespace engine::sdl

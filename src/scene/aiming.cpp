@@ -1,0 +1,7 @@
+#include "scene/parts.h"
+
+namespace scene {
+
+void buildAiming(engine::Runtime&) {}
+
+}  // namespace scene

@@ -1,0 +1,7 @@
+#include "scene/parts.h"
+
+namespace scene {
+
+void buildCore(engine::Runtime&) {}
+
+}  // namespace scene

@@ -1,0 +1,7 @@
+#include "scene/parts.h"
+
+namespace scene {
+
+void buildMenu(engine::Runtime&) {}
+
+}  // namespace scene

@@ -1,0 +1,7 @@
+#include "scene/parts.h"
+
+namespace scene {
+
+void buildRange(engine::Runtime&) {}
+
+}  // namespace scene

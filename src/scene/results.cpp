@@ -1,0 +1,7 @@
+#include "scene/parts.h"
+
+namespace scene {
+
+void buildResults(engine::Runtime&) {}
+
+}  // namespace scene

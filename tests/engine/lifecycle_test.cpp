@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/game_run.h"
+
+using testing_support::GameRun;
+using testing_support::RunOptions;
+
+namespace {
+std::vector<std::string> calls;
+
+struct Recorder : engine::Behaviour {
+    explicit Recorder(std::string n) : name(std::move(n)) {}
+    void Awake() override { calls.push_back(name + ".create"); }
+    void Start() override { calls.push_back(name + ".start"); }
+    void Update() override { calls.push_back(name + ".frame"); }
+    void OnPress() override { calls.push_back(name + ".press"); }
+    void OnRelease() override { calls.push_back(name + ".release"); }
+    std::string name;
+};
+
+struct Counter {
+    static inline int value = 0;
+    static void ClassInit() { value = 7; }
+};
+ENGINE_CLASS_INIT(Counter);
+
+RunOptions bare() {
+    RunOptions o;
+    o.buildScene = false;
+    return o;
+}
+
+engine::GameObject& button(GameRun& run, const std::string& name, float depth, engine::Rect rect) {
+    auto& o = run.scene().create(name);
+    o.localPosition = {0.5f, 0.5f, depth};
+    o.addPicture().rect = rect;
+    run.scene().addBehaviour<Recorder>(o, name);
+    return o;
+}
+}  // namespace
+
+TEST(Lifecycle, CreationThenStartUpThenFramesInSceneOrder) {
+    calls.clear();
+    GameRun run(bare());
+    auto& a = run.scene().create("a");
+    auto& b = run.scene().create("b");
+    auto& hidden = run.scene().create("hidden");
+    hidden.setActive(false);
+    run.scene().addBehaviour<Recorder>(a, "a");
+    run.scene().addBehaviour<Recorder>(b, "b");
+    run.scene().addBehaviour<Recorder>(hidden, "h");
+    run.rt().start();
+    run.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.create", "b.create", "a.start", "b.start", "a.frame", "b.frame"}));
+
+    calls.clear();
+    hidden.setActive(true);
+    run.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.frame", "b.frame", "h.create", "h.start", "h.frame"}));
+}
+
+TEST(Lifecycle, ClassInitialisersRunForEveryRun) {
+    {
+        GameRun run(bare());
+        EXPECT_EQ(Counter::value, 7);
+        Counter::value = 99;
+    }
+    GameRun again(bare());
+    EXPECT_EQ(Counter::value, 7);
+}
+
+TEST(Lifecycle, FrameTimeIsWhatTheRunGives) {
+    GameRun run(bare());
+    run.frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(engine::deltaTime(), 0.5f);
+    EXPECT_EQ(run.rt().frameCount(), 1);
+}
+
+TEST(ScreenElements, PressReachesOnlyTheFrontMostEnabledElement) {
+    calls.clear();
+    GameRun run(bare());
+    auto& back = button(run, "back", 1, {-50, -50, 100, 100});
+    auto& front = button(run, "front", 5, {-20, -20, 40, 40});
+    auto& disabled = button(run, "disabled", 9, {-20, -20, 40, 40});
+    disabled.picture->enabled = false;
+    run.rt().start();
+    calls.clear();
+
+    run.pointerDown(0.5f, 0.5f);
+    run.frames(1);
+    run.pointerUp(0.5f, 0.5f);
+    run.frames(1);
+    std::vector<std::string> events;
+    for (auto& c : calls)
+        if (c.find(".frame") == std::string::npos) events.push_back(c);
+    EXPECT_EQ(events, (std::vector<std::string>{"front.press", "front.release"}));
+
+    // Outside the front element but inside the back one.
+    calls.clear();
+    run.pointerDown(0.5f + 40.0f / 800, 0.5f);
+    run.frames(2);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "back.press"), calls.end());
+    (void)back;
+    (void)front;
+}
+
+TEST(ScreenElements, ReleaseOnlyOnTheElementPressedWhileStillOverIt) {
+    calls.clear();
+    GameRun run(bare());
+    button(run, "left", 1, {-100, -20, 40, 40});
+    button(run, "right", 1, {60, -20, 40, 40});
+    run.rt().start();
+    calls.clear();
+    float leftX = (400 - 80) / 800.0f, rightX = (400 + 80) / 800.0f;
+
+    run.pointerDown(leftX, 0.5f);
+    run.frames(1);
+    run.input().touchMove(0, {rightX * 800, 240});
+    run.frames(1);
+    run.pointerUp(rightX, 0.5f);
+    run.frames(1);
+    int presses = 0, releases = 0;
+    for (auto& c : calls) {
+        presses += c == "left.press";
+        releases += c.find(".release") != std::string::npos;
+    }
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(releases, 0);
+}
+
+TEST(Input, TouchPhasesAndPointer) {
+    GameRun run(bare());
+    auto& in = run.input();
+    in.touchDown(0, {10, 10});
+    in.touchUp(0, {10, 10});  // same frame: the lift waits for the next one
+    run.frames(1);
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, engine::TouchPhase::Began);
+    EXPECT_TRUE(in.pointerPressed());
+    EXPECT_TRUE(in.pointerHeld());
+    run.frames(1);
+    EXPECT_EQ(in.touch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_TRUE(in.pointerReleased());
+    EXPECT_FALSE(in.pointerHeld());
+    run.frames(1);
+    EXPECT_EQ(in.touchCount(), 0);
+
+    in.touchDown(3, {5, 5});
+    run.frames(1);
+    in.touchMove(3, {6, 5});
+    run.frames(1);
+    EXPECT_EQ(in.touch(0).phase, engine::TouchPhase::Moved);
+    run.frames(1);
+    EXPECT_EQ(in.touch(0).phase, engine::TouchPhase::Stationary);
+}
