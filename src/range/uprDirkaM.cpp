@@ -3,3 +3,5 @@
 #include "engine/runtime.h"
 
 ENGINE_CLASS_INIT(uprDirkaM);
+
+void uprDirkaM::Update() { range::serveMarkRequest(NomDir, {DirX, DirY, DirZ}, Dirka, Mishen, &gameObject()); }

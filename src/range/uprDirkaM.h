@@ -1,7 +1,8 @@
 #pragma once
-// The pool of holes in the paper target.
+// The pool of holes in the paper target: a placed hole is attached to the target and drifts with it.
 
 #include "engine/behaviour.h"
+#include "range/mark_pool.h"
 
 class uprDirkaM : public engine::Behaviour {
 public:
@@ -16,4 +17,9 @@ public:
         DirY = 0.0f;
         DirZ = -12.0f;
     }
+
+    void Update() override;
+
+    range::Marks Dirka{};                  // Dirka1 .. Dirka15
+    engine::GameObject* Mishen = nullptr;  // the paper target, which carries the placed holes
 };

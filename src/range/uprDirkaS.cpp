@@ -3,3 +3,5 @@
 #include "engine/runtime.h"
 
 ENGINE_CLASS_INIT(uprDirkaS);
+
+void uprDirkaS::Update() { range::serveMarkRequest(NomDir, {DirX, DirY, DirZ}, Dirka); }

@@ -2,6 +2,7 @@
 // The pool of holes in the room surfaces and the back wall.
 
 #include "engine/behaviour.h"
+#include "range/mark_pool.h"
 
 class uprDirkaS : public engine::Behaviour {
 public:
@@ -16,4 +17,8 @@ public:
         DirY = 0.0f;
         DirZ = -12.0f;
     }
+
+    void Update() override;
+
+    range::Marks Dirka{};  // Dirka1 .. Dirka15
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The pool of blots on the back wall.
+// The pool of blots on the back wall where the fly was hit.
 
 #include "engine/behaviour.h"
+#include "range/mark_pool.h"
 
 class uprKlaksa : public engine::Behaviour {
 public:
@@ -16,4 +17,8 @@ public:
         KlY = 0.0f;
         KlZ = -12.0f;
     }
+
+    void Update() override;
+
+    range::Marks Klaksa{};  // Klaksa1 .. Klaksa15
 };

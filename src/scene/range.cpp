@@ -1,7 +1,146 @@
+// The range's targets and marks: the paper target on its stand, the turning plates, the three mark pools,
+// and the shot resolution on the shot object that rides on the held pistol.
+#include "scene/range.h"
+
+#include <cmath>
+#include <string>
+
+#include "range/mark_pool.h"
+#include "range/raschetPuli.h"
+#include "range/uprDirkaM.h"
+#include "range/uprDirkaS.h"
+#include "range/uprKlaksa.h"
+#include "range/uprMishen1.h"
+#include "range/uprMishen2.h"
 #include "scene/parts.h"
 
 namespace scene {
 
-void buildRange(engine::Runtime&) {}
+using engine::ColliderShape;
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kPaperSide = 0.6f;  // the paper's square; its rings reach 0.25 from the ten's centre
+constexpr float kPaperThickness = 0.01f;
+constexpr float kWheelRadius = 0.6f;  // plate centres from the rig's axis
+constexpr float kPlateRadius = 0.13f;
+constexpr float kPlateThickness = 0.02f;
+
+engine::Collider box(Vec3 centre, Vec3 size) {
+    engine::Collider c;
+    c.shape = ColliderShape::Box;
+    c.center = centre;
+    c.size = size;
+    return c;
+}
+
+engine::Collider cylinder(Vec3 centre, float radius, float height) {
+    engine::Collider c;
+    c.shape = ColliderShape::Cylinder;
+    c.center = centre;
+    c.radius = radius;
+    c.height = height;
+    return c;
+}
+
+// The rig stands at depth 15 and rises to height 1; the paper's face lies in the rig's plane, so a hit
+// on it is as deep as the ten's centre and only its distance across the paper counts.
+GameObject& paperTarget(engine::Runtime& rt) {
+    engine::Scene& s = rt.scene();
+    GameObject& rig = s.create("uprMishen1");
+    rig.localPosition = {0, 1, 15};
+    s.addBehaviour<uprMishen1>(rig);
+
+    GameObject& paper = s.create("M1Mishen", &rig);
+    paper.localPosition = {0, 0.6f, 0};
+    paper.addCollider(box({0, 0, kPaperThickness * 0.5f}, {kPaperSide, kPaperSide, kPaperThickness}));
+
+    // A post behind the paper down to the floor.
+    GameObject& stand = s.create("M1Stoika", &rig);
+    stand.localPosition = {0, -0.325f, kPaperThickness + 0.015f};
+    stand.addCollider(box({0, 0, 0}, {0.04f, 1.35f, 0.03f}));
+    return paper;
+}
+
+// A wheel facing the shooter: the rig's own y axis, about which it turns, points back down the range, so
+// the plates go round in the upright plane, rise over the cover and sink behind it again. A broken plate
+// comes back once its centre dips below 1.05, out of the shooter's sight.
+void plates(engine::Runtime& rt) {
+    engine::Scene& s = rt.scene();
+    GameObject& rig = s.create("uprMishen2");
+    rig.localPosition = {0, 0, 15};
+    rig.setLocalEulerAngles({-90, 0, 0});  // rig y toward the shooter, rig z up, rig x across
+    auto& wheel = s.addBehaviour<uprMishen2>(rig);
+
+    GameObject& hub = s.create("M2Stoika", &rig);
+    hub.addCollider(cylinder({0, -0.04f, 0}, 0.1f, 0.06f));
+
+    GameObject** plate[] = {&wheel.mish1, &wheel.mish2, &wheel.mish3, &wheel.mish4};
+    GameObject** marker[] = {&wheel.mishen1, &wheel.mishen2, &wheel.mishen3, &wheel.mishen4};
+    for (int n = 0; n < 4; ++n) {
+        const float a = glm::radians(90.0f + 90.0f * static_cast<float>(n));  // plate 1 on top
+        const float across = kWheelRadius * std::cos(a), up = kWheelRadius * std::sin(a);
+        // The plate's face toward the shooter lies in the rig's plane, where its centre marker sits.
+        GameObject& p = s.create("M2Mishen" + std::to_string(n + 1), &rig);
+        p.localPosition = {across, -kPlateThickness * 0.5f, up};
+        p.addCollider(cylinder({0, 0, 0}, kPlateRadius, kPlateThickness));
+        *plate[n] = &p;
+        GameObject& m = s.create("mishen" + std::to_string(n + 1), &rig);
+        m.localPosition = {across, 0, up};
+        *marker[n] = &m;
+    }
+}
+
+// Fifteen marks under the pool's object, parked out of sight until the first series places them.
+template <typename Pool>
+Pool& markPool(engine::Runtime& rt, const std::string& poolName, range::Marks Pool::*marks,
+               const std::string& markName) {
+    engine::Scene& s = rt.scene();
+    GameObject& pool = s.create(poolName);  // at the origin, unturned: a mark's local pose is its world pose
+    Pool& b = s.addBehaviour<Pool>(pool);
+    for (int n = 0; n < range::kMarkCount; ++n) {
+        GameObject& m = s.create(markName + std::to_string(n + 1), &pool);
+        m.localPosition = range::kParking;
+        (b.*marks)[n] = &m;
+    }
+    return b;
+}
+
+}  // namespace
+
+raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
+    engine::Scene& s = rt.scene();
+    raschetPuli& r = s.addBehaviour<raschetPuli>(shot);
+    if (!shot.sound) shot.addSound();
+    // The targets of exercises 3 to 8 are not in the range yet; their references stay empty.
+    r.M1Stoika = s.find("M1Stoika");
+    r.M1Mishen = s.find("M1Mishen");
+    r.M2Stoika = s.find("M2Stoika");
+    r.M2Mishen1 = s.find("M2Mishen1");
+    r.M2Mishen2 = s.find("M2Mishen2");
+    r.M2Mishen3 = s.find("M2Mishen3");
+    r.M2Mishen4 = s.find("M2Mishen4");
+    r.fpotolok = s.find("fpotolok");
+    r.balka = s.find("balka");
+    r.stena_z = s.find("stena_z");
+    r.brevna = s.find("brevna");
+    r.ekran = s.find("ekran");
+    r.pol = s.find("pol");
+    return r;
+}
+
+void buildRange(engine::Runtime& rt) {
+    GameObject& paper = paperTarget(rt);
+    plates(rt);
+    markPool(rt, "uprDirkaS", &uprDirkaS::Dirka, "Dirka");
+    markPool(rt, "uprDirkaM", &uprDirkaM::Dirka, "Dirka").Mishen = &paper;
+    markPool(rt, "uprKlaksa", &uprKlaksa::Klaksa, "Klaksa");
+
+    // The aiming side makes the shot object on the held pistol; the range gives it its behaviour, after
+    // the targets, so a shot meets the targets where this frame put them.
+    if (GameObject* shot = rt.scene().find("raschetPuli")) attachShotResolution(rt, *shot);
+}
 
 }  // namespace scene

@@ -1,0 +1,23 @@
+#pragma once
+// What the three mark pools share: fifteen numbered marks moved about by one slot request.
+
+#include <array>
+
+#include "engine/game_object.h"
+
+namespace range {
+
+inline constexpr int kMarkCount = 15;  // one per cartridge of the largest magazine
+inline constexpr int kClearPool = 16;  // the slot that parks the whole pool
+inline constexpr float kBackWallZ = 16.76f;
+inline const engine::Vec3 kParking{0.0f, 0.0f, -12.0f};  // out of the shooter's view
+
+using Marks = std::array<engine::GameObject*, kMarkCount>;
+
+// Serves one request of a pool in its frame step and resets the slot once served: 16 parks every mark,
+// 1..15 moves that mark to `at`; any other value is left alone. With a `holder`, a placed mark is attached
+// to it (keeping its world pose) and clearing first hands every mark back to `home`.
+void serveMarkRequest(int& slot, const engine::Vec3& at, const Marks& marks, engine::GameObject* holder = nullptr,
+                      engine::GameObject* home = nullptr);
+
+}  // namespace range

@@ -1,0 +1,5 @@
+#include "range/uprOskolki.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(uprOskolki);
