@@ -186,6 +186,16 @@ void modulateNoise(Texture& t, float amount, int cells, int octaves, std::uint32
         }
 }
 
+Texture rotated(const Texture& t) {
+    Texture out = canvas(t.name, t.height, t.width);
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x)
+            out.pixels[static_cast<size_t>(x) * static_cast<size_t>(out.width) +
+                       static_cast<size_t>(t.height - 1 - y)] =
+                t.pixels[static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)];
+    return out;
+}
+
 void blit(Texture& dst, const Texture& src, int x, int y, Color tint) {
     for (int sy = 0; sy < src.height; ++sy)
         for (int sx = 0; sx < src.width; ++sx) {

@@ -40,6 +40,9 @@ float fractalNoise(float u, float v, int cells, int octaves, std::uint32_t seed)
 // Scales every pixel's brightness by 1 + amount * (noise * 2 - 1).
 void modulateNoise(Texture& t, float amount, int cells, int octaves, std::uint32_t seed);
 
+// A quarter turn counter-clockwise: what ran along x runs along y.
+Texture rotated(const Texture& t);
+
 // Copies `src` over `dst` with its lower-left corner at (x, y), multiplied by `tint`.
 void blit(Texture& dst, const Texture& src, int x, int y, Color tint = {1, 1, 1, 1});
 
