@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "assets/meshes.h"
+#include "assets/range_targets.h"
 #include "range/mark_pool.h"
 #include "range/raschetPuli.h"
 #include "range/uprDirkaM.h"
@@ -13,6 +15,7 @@
 #include "range/uprMishen1.h"
 #include "range/uprMishen2.h"
 #include "scene/parts.h"
+#include "scene/room.h"
 
 namespace scene {
 
@@ -22,11 +25,19 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kPaperSide = 0.6f;  // the paper's square; its rings reach 0.25 from the ten's centre
-constexpr float kPaperThickness = 0.01f;
+using assets::kPaperSide;
+using assets::kPaperThickness;
+using assets::kPlateRadius;
+using assets::kPlateThickness;
 constexpr float kWheelRadius = 0.6f;  // plate centres from the rig's axis
-constexpr float kPlateRadius = 0.13f;
-constexpr float kPlateThickness = 0.02f;
+constexpr float kRigDepth = 15.0f;
+
+engine::Material look(engine::Color color, engine::Texture* texture = nullptr) {
+    engine::Material m;
+    m.color = color;
+    m.mainTexture = texture;
+    return m;
+}
 
 engine::Collider box(Vec3 centre, Vec3 size) {
     engine::Collider c;
@@ -50,16 +61,19 @@ engine::Collider cylinder(Vec3 centre, float radius, float height) {
 GameObject& paperTarget(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create("uprMishen1");
-    rig.localPosition = {0, 1, 15};
+    rig.localPosition = {0, 1, kRigDepth};
     s.addBehaviour<uprMishen1>(rig);
 
     GameObject& paper = s.create("M1Mishen", &rig);
     paper.localPosition = {0, 0.6f, 0};
+    paper.addRenderer(assets::paperMesh(rt.resources()),
+                      look({0.72f, 0.71f, 0.69f, 1}, assets::paperTargetTexture(rt.resources())));
     paper.addCollider(box({0, 0, kPaperThickness * 0.5f}, {kPaperSide, kPaperSide, kPaperThickness}));
 
     // A post behind the paper down to the floor.
     GameObject& stand = s.create("M1Stoika", &rig);
     stand.localPosition = {0, -0.325f, kPaperThickness + 0.015f};
+    stand.addRenderer(assets::paperStandMesh(rt.resources()), look({0.42f, 0.30f, 0.18f, 1}));
     stand.addCollider(box({0, 0, 0}, {0.04f, 1.35f, 0.03f}));
     return paper;
 }
@@ -70,11 +84,13 @@ GameObject& paperTarget(engine::Runtime& rt) {
 void plates(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create("uprMishen2");
-    rig.localPosition = {0, 0, 15};
+    rig.localPosition = {0, 0, kRigDepth};
     rig.setLocalEulerAngles({-90, 0, 0});  // rig y toward the shooter, rig z up, rig x across
     auto& wheel = s.addBehaviour<uprMishen2>(rig);
 
     GameObject& hub = s.create("M2Stoika", &rig);
+    hub.addRenderer(assets::plateWheelMesh(rt.resources(), kWheelRadius, room::kBackWallZ - kRigDepth - 0.07f),
+                    look({0.24f, 0.25f, 0.27f, 1}));
     hub.addCollider(cylinder({0, -0.04f, 0}, 0.1f, 0.06f));
 
     GameObject** plate[] = {&wheel.mish1, &wheel.mish2, &wheel.mish3, &wheel.mish4};
@@ -85,6 +101,7 @@ void plates(engine::Runtime& rt) {
         // The plate's face toward the shooter lies in the rig's plane, where its centre marker sits.
         GameObject& p = s.create("M2Mishen" + std::to_string(n + 1), &rig);
         p.localPosition = {across, -kPlateThickness * 0.5f, up};
+        p.addRenderer(assets::plateMesh(rt.resources()), look({0.80f, 0.36f, 0.08f, 1}));
         p.addCollider(cylinder({0, 0, 0}, kPlateRadius, kPlateThickness));
         *plate[n] = &p;
         GameObject& m = s.create("mishen" + std::to_string(n + 1), &rig);
@@ -93,16 +110,19 @@ void plates(engine::Runtime& rt) {
     }
 }
 
-// Fifteen marks under the pool's object, parked out of sight until the first series places them.
+// Fifteen marks under the pool's object, parked out of sight until the first series places them. A mark is
+// a small dark bead, half sunk into what was hit, so it reads as a hole from any side.
 template <typename Pool>
-Pool& markPool(engine::Runtime& rt, const std::string& poolName, range::Marks Pool::*marks,
-               const std::string& markName) {
+Pool& markPool(engine::Runtime& rt, const std::string& poolName, range::Marks Pool::*marks, const std::string& markName,
+               float diameter, engine::Color color) {
     engine::Scene& s = rt.scene();
     GameObject& pool = s.create(poolName);  // at the origin, unturned: a mark's local pose is its world pose
     Pool& b = s.addBehaviour<Pool>(pool);
     for (int n = 0; n < range::kMarkCount; ++n) {
         GameObject& m = s.create(markName + std::to_string(n + 1), &pool);
         m.localPosition = range::kParking;
+        m.localScale = Vec3(diameter);
+        m.addRenderer(assets::unitSphere(rt.resources()), look(color));
         (b.*marks)[n] = &m;
     }
     return b;
@@ -114,6 +134,7 @@ raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
     engine::Scene& s = rt.scene();
     raschetPuli& r = s.addBehaviour<raschetPuli>(shot);
     if (!shot.sound) shot.addSound();
+    r.rikoshetSound = assets::ricochetClip(rt.resources());
     // The targets of exercises 3 to 8 are not in the range yet; their references stay empty.
     r.M1Stoika = s.find("M1Stoika");
     r.M1Mishen = s.find("M1Mishen");
@@ -134,9 +155,10 @@ raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
 void buildRange(engine::Runtime& rt) {
     GameObject& paper = paperTarget(rt);
     plates(rt);
-    markPool(rt, "uprDirkaS", &uprDirkaS::Dirka, "Dirka");
-    markPool(rt, "uprDirkaM", &uprDirkaM::Dirka, "Dirka").Mishen = &paper;
-    markPool(rt, "uprKlaksa", &uprKlaksa::Klaksa, "Klaksa");
+    markPool(rt, "uprDirkaS", &uprDirkaS::Dirka, "Dirka", 0.032f, {0.05f, 0.05f, 0.05f, 1});
+    // Lighter than the range's holes, so they show on the black of the rings too.
+    markPool(rt, "uprDirkaM", &uprDirkaM::Dirka, "Dirka", 0.032f, {0.24f, 0.22f, 0.20f, 1}).Mishen = &paper;
+    markPool(rt, "uprKlaksa", &uprKlaksa::Klaksa, "Klaksa", 0.08f, {0.20f, 0.11f, 0.06f, 1});
 
     // The aiming side makes the shot object on the held pistol; the range gives it its behaviour, after
     // the targets, so a shot meets the targets where this frame put them.
