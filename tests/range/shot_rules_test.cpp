@@ -34,8 +34,9 @@ struct Written {
     bool operator==(const Written&) const = default;
 };
 Written written() {
-    return {basicModule::rezVistrel, basicModule::tekScore, uprDirkaS::NomDir, uprDirkaM::NomDir, uprKlaksa::NomKl,
-            uprDirkaS::DirX,         uprDirkaS::DirY,       uprDirkaS::DirZ,   rezultat::sost_Object_New};
+    return {basicModule::rezVistrel, basicModule::tekScore, uprDirkaS::NomDir,
+            uprDirkaM::NomDir,       uprKlaksa::NomKl,      uprDirkaS::DirX,
+            uprDirkaS::DirY,         uprDirkaS::DirZ,       rezultat::sost_Object_New};
 }
 
 void expectRangeHole(int slot, Vec3 at) {
@@ -79,8 +80,8 @@ TEST(ShotRules, AMissOnlyClearsTheRequest) {
 
 TEST(ShotRules, PaperTargetScoresByRingsAndBandBoundsScoreHigher) {
     const std::pair<float, int> cases[] = {
-        {0.0f, 10}, {0.05f, 10}, {0.0501f, 9}, {0.10f, 9}, {0.1001f, 8}, {0.15f, 8}, {0.1501f, 7},
-        {0.20f, 7}, {0.2001f, 6}, {0.25f, 6}, {0.2501f, 5}, {0.45f, 5},
+        {0.0f, 10},   {0.05f, 10}, {0.0501f, 9}, {0.10f, 9}, {0.1001f, 8}, {0.15f, 8},
+        {0.1501f, 7}, {0.20f, 7},  {0.2001f, 6}, {0.25f, 6}, {0.2501f, 5}, {0.45f, 5},
     };
     for (const auto& [off, points] : cases) {
         ShotBench b;
@@ -105,7 +106,8 @@ TEST(ShotRules, PaperTargetScoresByRingsAndBandBoundsScoreHigher) {
 }
 
 TEST(ShotRules, PlatesScoreByBandsAndAskForTheirHideAndShards) {
-    const std::pair<float, int> bands[] = {{0.0f, 10}, {0.05f, 10}, {0.0501f, 9}, {0.10f, 9}, {0.1001f, 8}, {0.9f, 8}};  // across the plate, from its centre
+    const std::pair<float, int> bands[] = {{0.0f, 10}, {0.05f, 10},  {0.0501f, 9},
+                                           {0.10f, 9}, {0.1001f, 8}, {0.9f, 8}};  // across the plate, from its centre
     bool* const hide[] = {&uprMishen2::hideM1, &uprMishen2::hideM2, &uprMishen2::hideM3, &uprMishen2::hideM4};
     float* const centre[][3] = {{&uprMishen2::mish1_10X, &uprMishen2::mish1_10Y, &uprMishen2::mish1_10Z},
                                 {&uprMishen2::mish2_10X, &uprMishen2::mish2_10Y, &uprMishen2::mish2_10Z},
@@ -295,8 +297,8 @@ TEST(ShotRules, TheFloorRicochetsWhileSoundIsOn) {
 
 // A stand of the chosen exercise ricochets and scores nothing; a stand of another exercise does nothing.
 TEST(ShotRules, OnlyTheChosenExercisesStandsRicochet) {
-    const char* const stands[] = {"M1Stoika",  "M2Stoika",  "M3Stoika1", "M3Stoika4", "M4Stoika1",
-                                  "M4Stoika5", "M6Stoika"};
+    const char* const stands[] = {"M1Stoika",  "M2Stoika",  "M3Stoika1", "M3Stoika4",
+                                  "M4Stoika1", "M4Stoika5", "M6Stoika"};
     const int owner[] = {1, 2, 3, 3, 4, 4, 6};
     for (int i = 0; i < 7; ++i)
         for (int exercise = 1; exercise <= 8; ++exercise) {
