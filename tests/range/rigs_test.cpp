@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/textures.h"
 #include "core/basicModule.h"
 #include "range/uprMishen1.h"
 #include "range/uprMishen2.h"
@@ -147,4 +148,28 @@ TEST(Plates, AHiddenPlateComesBackOnlyBelowTheComeBackHeight) {
         run.frames(1, kFrame);
     }
     EXPECT_TRUE(top.activeSelf());
+}
+
+// The rings printed on the paper lie where the scoring bands change, around the ten's centre 0.6 above the
+// rig's origin.
+TEST(PaperTarget, PrintedRingsLieOnTheScoringBounds) {
+    GameRun run;
+    GameObject& paper = run.object("M1Mishen");
+    EXPECT_EQ(paper.position() - run.object("uprMishen1").position(), Vec3(0, 0.6f, 0));
+    const engine::Texture& t = *paper.renderer->material.mainTexture;
+    const float pixelsPerUnit = static_cast<float>(t.height) / 0.6f;  // the picture spans the paper's side
+    // Straight up and down from the centre, clear of the ring numbers.
+    const auto dark = [&](float fromCentre) {
+        const int y = t.height / 2 + static_cast<int>(std::lround(fromCentre * pixelsPerUnit));
+        const engine::Color c = assets::pixel(t, t.width / 2, y);
+        return (c.r + c.g + c.b) / 3.0f < 0.5f;
+    };
+    // Just inside, on and just outside each ring: d dark, l light.
+    const std::pair<float, const char*> rings[] = {
+        {0.05f, "dld"}, {0.10f, "dld"}, {0.15f, "ddl"}, {0.20f, "ldl"}, {0.25f, "ldl"}};
+    for (const auto& [radius, pattern] : rings)
+        for (float dir : {-1.0f, 1.0f}) {
+            const float at[] = {radius - 0.012f, radius, radius + 0.012f};
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(dark(dir * at[k]), pattern[k] == 'd') << radius << " " << k;
+        }
 }
