@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "engine/runtime.h"
@@ -21,7 +20,6 @@ struct Offscreen {
         engine::sdl::WindowSettings s;
         s.hidden = true;
         s.vsync = false;
-        s.multisample = std::getenv("PR_BENCH_MSAA") != nullptr;
         window = engine::sdl::GlWindow::open(s, error);
     }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Content is made once per run: these return the piece of that name from the run's resources, making it
+// Content is made once per run: these return the item of that name from the run's resources, making it
 // with `make()` only when it is not there yet.
 
 #include <functional>

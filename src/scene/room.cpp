@@ -42,7 +42,7 @@ engine::Texture* blockWallTexture(engine::Resources& r) {
 
 engine::Texture* backWallTexture(engine::Resources& r) {
     return assets::sharedTexture(r, "stenaZadnyaya", [] {
-        engine::Texture t = assets::concreteTexture("stenaZadnyaya", 128, 128, {0.17f, 0.16f, 0.15f, 1}, 45);
+        engine::Texture t = assets::concreteTexture("stenaZadnyaya", 128, 128, {0.13f, 0.125f, 0.12f, 1}, 45);
         assets::modulateNoise(t, 0.08f, 16, 2, 46);  // rubber facing, a little uneven
         return t;
     });
@@ -180,15 +180,15 @@ void buildRoom(engine::Runtime& rt) {
     engine::Light ambient;
     ambient.kind = engine::LightKind::Ambient;
     ambient.color = {0.92f, 0.95f, 1.0f, 1};
-    ambient.intensity = 0.28f;
+    ambient.intensity = 0.22f;
     light(rt, &tir, "svetRasseyanny", {0, 2, 0}, ambient);
 
     engine::Light key;
     key.kind = engine::LightKind::Directional;
     key.color = {1.0f, 0.96f, 0.88f, 1};
-    key.intensity = 0.55f;
+    key.intensity = 0.42f;
     GameObject& sun = light(rt, &tir, "svetOsnovnoy", {0, kCeilingY, -1}, key);
-    sun.setLocalEulerAngles({38, 8, 0});  // from above and behind the shooter, down the range
+    sun.setLocalEulerAngles({50, 8, 0});  // from above and behind the shooter, down the range
 
     engine::Light lane;
     lane.kind = engine::LightKind::Point;
@@ -198,7 +198,7 @@ void buildRoom(engine::Runtime& rt) {
     light(rt, &tir, "svetLampa1", {0, kCeilingY - 0.3f, 3.0f}, lane);
     light(rt, &tir, "svetLampa2", {0, kCeilingY - 0.3f, 9.5f}, lane);
     engine::Light flood = lane;  // the target line is the brightest place of the room
-    flood.intensity = 1.3f;
+    flood.intensity = 1.7f;
     flood.range = 6.0f;
     light(rt, &tir, "svetMisheni1", {-1.3f, kCeilingY - 0.6f, 12.6f}, flood);
     light(rt, &tir, "svetMisheni2", {1.3f, kCeilingY - 0.6f, 12.6f}, flood);

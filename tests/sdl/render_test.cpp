@@ -77,7 +77,7 @@ TEST(Render, ScreenPicturesStackByDepth) {
     RENDER_OR_SKIP(rt, f);
 
     Color centre = f.at(kW / 2, kH / 2);
-    EXPECT_EQ(centre, Color(0, 1, 0, centre.a));  // the higher depth in front, the disabled one not drawn
+    EXPECT_EQ(centre, Color(0, 1, 0, centre.a));            // the higher depth in front, the disabled one not drawn
     EXPECT_NEAR(f.at(kW / 2 + 70, kH / 2).r, 0.5f, 0.02f);  // half white over black
     EXPECT_EQ(f.at(kW / 2 + 90, kH / 2).r, 0);
     EXPECT_EQ(f.at(kW / 2 - 60, kH / 2).g, 0);  // the rectangle ends where it is authored

@@ -15,7 +15,7 @@ struct WindowSettings {
     int height = 768;
     bool fullscreen = false;
     bool hidden = false;
-    bool multisample = true;  // 4x where the driver offers it
+    bool multisample = true;  // 4x where a hardware driver offers it
     bool vsync = true;
 };
 
