@@ -1,7 +1,6 @@
 // One rendered frame of the whole scene at 1280x768 offscreen against a frame that only clears and
-// presents. Each waits for the GPU (glFinish), so the time is the frame's, not the queue's.
+// presents. Each waits for the GPU, so the time is the frame's, not the queue's.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <memory>
 
@@ -36,11 +35,11 @@ static void RenderedFrame(benchmark::State& state) {
     rt.frame(1.0f / 60.0f);
     engine::sdl::Renderer renderer;
     renderer.render(rt, gl.window->width(), gl.window->height());  // uploads the content once
-    glFinish();
+    gl.window->waitForGpu();
     for (auto _ : state) {
         renderer.render(rt, gl.window->width(), gl.window->height());
         gl.window->present();
-        glFinish();
+        gl.window->waitForGpu();
     }
     state.counters["msaa"] = gl.window->multisampled() ? 4 : 1;
 }
@@ -53,7 +52,7 @@ static void ClearAndPresent(benchmark::State& state) {
     for (auto _ : state) {
         renderer.clear(gl.window->width(), gl.window->height());
         gl.window->present();
-        glFinish();
+        gl.window->waitForGpu();
     }
 }
 BENCHMARK(ClearAndPresent)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -77,4 +77,6 @@ GlWindow::~GlWindow() {
 
 void GlWindow::present() { SDL_GL_SwapWindow(window_); }
 
+void GlWindow::waitForGpu() const { glFinish(); }
+
 }  // namespace engine::sdl

@@ -32,6 +32,7 @@ public:
     int height() const { return height_; }
     bool multisampled() const { return multisampled_; }
     void present();
+    void waitForGpu() const;  // until every command sent so far has run: for timing frames
 
 private:
     GlWindow() = default;

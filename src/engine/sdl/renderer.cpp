@@ -312,8 +312,11 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         if (o->renderer->material.transparent || o->renderer->material.color.a < 1.0f)
             transparent.push_back({o.get(), glm::length(o->position() - eye)});
         else
-            opaque.push_back({o.get(), 0});
+            opaque.push_back({o.get(), glm::length(o->position() - eye)});
     }
+    // Near things first, so the depth test turns away what lies behind them before it is shaded.
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
