@@ -34,8 +34,8 @@ TEST(Screenshot, HeadlessAndWindowedRunsWriteAPngOfTheScreenSize) {
         args.insert(args.end(),
                     {"--frames", "2", "--size", c.size, "--data-dir", d.string(), "--screenshot", file.string()});
         auto r = testing_support::runProgram(args);
-        if (r.code != 0 && r.err.find("OpenGL") != std::string::npos)
-            GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << r.err;
+        bool noGl = r.err.find("OpenGL") != std::string::npos || r.err.find("no video") != std::string::npos;
+        if (r.code != 0 && noGl) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << r.err;
         ASSERT_EQ(r.code, 0) << r.err;
         expectPng(file, c.w, c.h);
     }
