@@ -1,0 +1,5 @@
+#include "aiming/joyStrelki.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(joyStrelki);

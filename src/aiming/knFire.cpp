@@ -1,0 +1,5 @@
+#include "aiming/knFire.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(knFire);

@@ -1,0 +1,5 @@
+#include "aiming/uprPistol.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(uprPistol);

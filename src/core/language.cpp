@@ -1,0 +1,9 @@
+#include "core/language.h"
+
+#include "core/basicModule.h"
+
+bool isRussianLanguage(std::string_view name) {
+    return name == "Russian" || name == "Ukrainian" || name == "Belarusian";
+}
+
+bool languageIsRussian() { return isRussianLanguage(basicModule::Lanquage); }

@@ -1,0 +1,5 @@
+#include "menu/hightScore.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(hightScore);

@@ -1,0 +1,5 @@
+#include "menu/menyDistance.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(menyDistance);

@@ -1,0 +1,5 @@
+#include "menu/menyVibro.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(menyVibro);

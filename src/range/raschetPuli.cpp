@@ -1,0 +1,5 @@
+#include "range/raschetPuli.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(raschetPuli);

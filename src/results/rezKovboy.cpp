@@ -1,0 +1,5 @@
+#include "results/rezKovboy.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(rezKovboy);

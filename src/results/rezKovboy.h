@@ -1,0 +1,11 @@
+#pragma once
+// The penalty popup of the cowboy duel.
+
+#include "engine/behaviour.h"
+
+class rezKovboy : public engine::Behaviour {
+public:
+    static inline bool sost_Object_New = false;  // show request, set by the duel
+
+    static void ClassInit() { sost_Object_New = false; }
+};

@@ -1,0 +1,5 @@
+#include "results/rezultat.h"
+
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(rezultat);

@@ -1,0 +1,11 @@
+#pragma once
+// The rising points popup of a scoring hit.
+
+#include "engine/behaviour.h"
+
+class rezultat : public engine::Behaviour {
+public:
+    static inline bool sost_Object_New = false;  // show request
+
+    static void ClassInit() { sost_Object_New = false; }
+};

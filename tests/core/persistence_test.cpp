@@ -1,0 +1,277 @@
+// Loading and saving the settings and the record table.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "core/basicModule.h"
+#include "core/records.h"
+#include "core_run.h"
+#include "support/program.h"
+
+using core_test::coreRun;
+using core_test::Stored;
+using testing_support::freshDir;
+using testing_support::GameRun;
+using testing_support::RunOptions;
+using Value = engine::KeyValueStore::Value;
+
+namespace {
+
+const Stored kDefaultSettings = {
+    {"simOn", 0LL},   {"fireDistance", 15LL}, {"tip_Mishen", 1LL}, {"joyMesto", 0LL},     {"fireMetod", 0LL},
+    {"chuvUpr", 3LL}, {"sounOn", 1LL},        {"vibrOn", 1LL},     {"selectPistol", 0LL},
+};
+
+// What a save must leave for the present fields.
+Stored expectedStore() {
+    Stored s = {
+        {"simOn", basicModule::simulatorOn ? 1LL : 0LL}, {"fireDistance", basicModule::fireDistance},
+        {"tip_Mishen", basicModule::tip_Mishen},         {"joyMesto", basicModule::joyMesto},
+        {"fireMetod", basicModule::fireMetod},           {"chuvUpr", static_cast<long long>(basicModule::chuvUpr)},
+        {"sounOn", basicModule::soundOn ? 1LL : 0LL},    {"vibrOn", basicModule::vibroOn ? 1LL : 0LL},
+        {"selectPistol", basicModule::selectPistol},
+    };
+    for (int i = 0; i < RecordTable::kFields; ++i) {
+        if (RecordTable::holdsScore(i))
+            s[RecordTable::key(i)] = static_cast<long long>(basicModule::records.score(i));
+        else
+            s[RecordTable::key(i)] = static_cast<double>(basicModule::records.time(i));
+    }
+    return s;
+}
+
+void expectDefaultEntries(const std::map<std::string, Value>& entries) {
+    ASSERT_EQ(entries.size(), 329u);
+    for (const auto& [key, value] : kDefaultSettings) EXPECT_EQ(entries.at(key), value) << key;
+    for (int i = 0; i < RecordTable::kFields; ++i) {
+        const Value& v = entries.at(RecordTable::key(i));
+        if (RecordTable::holdsScore(i))
+            EXPECT_EQ(v, Value(0LL)) << RecordTable::key(i);
+        else
+            EXPECT_EQ(v, Value(0.0)) << RecordTable::key(i);
+    }
+}
+
+void expectDefaultSettings() {
+    EXPECT_FALSE(basicModule::simulatorOn);
+    EXPECT_EQ(basicModule::fireDistance, 15);
+    EXPECT_EQ(basicModule::tip_Mishen, 1);
+    EXPECT_EQ(basicModule::joyMesto, 0);
+    EXPECT_EQ(basicModule::fireMetod, 0);
+    EXPECT_EQ(basicModule::chuvUpr, 3.0f);
+    EXPECT_TRUE(basicModule::soundOn);
+    EXPECT_TRUE(basicModule::vibroOn);
+    EXPECT_EQ(basicModule::selectPistol, 0);
+}
+
+}  // namespace
+
+TEST(Persistence, FirstRunOnAnEmptyFolderWritesTheDefaultsAtCreation) {
+    auto dir = freshDir("core-first-run");
+    RunOptions o;
+    o.storePath = (dir / "store.sqlite").string();
+    o.language = "Belarusian";
+    GameRun run(o);  // the whole game, created and started, no frame yet
+    EXPECT_EQ(basicModule::Lanquage, "Belarusian");
+    expectDefaultSettings();
+    expectDefaultEntries(run.store().entries());
+    // Committed already: another connection sees them.
+    engine::KeyValueStore other(o.storePath);
+    expectDefaultEntries(other.entries());
+}
+
+TEST(Persistence, StoredValuesOutsideTheirDomainsReachTheFieldsUnchanged) {
+    auto run = coreRun({{"simOn", 2LL},
+                        {"fireDistance", 20LL},
+                        {"tip_Mishen", 0LL},
+                        {"joyMesto", 7LL},
+                        {"fireMetod", -3LL},
+                        {"chuvUpr", 9LL},
+                        {"sounOn", 0LL},
+                        {"vibrOn", -1LL},
+                        {"selectPistol", 5LL},
+                        {"ochki_1A", -40LL},
+                        {"time_1A", -2.5}});
+    EXPECT_FALSE(basicModule::simulatorOn);
+    EXPECT_EQ(basicModule::simOn, 2);
+    EXPECT_EQ(basicModule::fireDistance, 20);
+    EXPECT_EQ(basicModule::tip_Mishen, 0);
+    EXPECT_EQ(basicModule::joyMesto, 7);
+    EXPECT_EQ(basicModule::fireMetod, -3);
+    EXPECT_EQ(basicModule::chuvUpr, 9.0f);
+    EXPECT_FALSE(basicModule::soundOn);
+    EXPECT_FALSE(basicModule::vibroOn);
+    EXPECT_EQ(basicModule::vibrOn, -1);
+    EXPECT_EQ(basicModule::selectPistol, 5);
+    EXPECT_EQ(basicModule::records.score(0), -40);
+    EXPECT_EQ(basicModule::records.time(16), -2.5f);
+    EXPECT_FALSE(currentRecordPair());
+
+    // The present entries are not rewritten by the loader, only the missing ones are added.
+    auto entries = run->store().entries();
+    EXPECT_EQ(entries.size(), 329u);
+    EXPECT_EQ(entries.at("simOn"), Value(2LL));
+    EXPECT_EQ(entries.at("selectPistol"), Value(5LL));
+
+    // Every phase runs over these values without touching anything outside a table.
+    for (int phase : {0, 2, 0}) {
+        basicModule::faza_Game = phase;
+        run->frames(3);
+    }
+    basicModule::saveDan = true;
+    run->frames(1);
+    entries = run->store().entries();
+    EXPECT_EQ(entries.at("simOn"), Value(0LL));  // a stored form other than 1 meant off
+    EXPECT_EQ(entries.at("vibrOn"), Value(0LL));
+    EXPECT_EQ(entries.at("fireDistance"), Value(20LL));
+    EXPECT_EQ(entries.at("tip_Mishen"), Value(0LL));
+    EXPECT_EQ(entries.at("selectPistol"), Value(5LL));
+}
+
+TEST(Persistence, ExtremeAndMistypedEntries) {
+    auto run = coreRun({{"chuvUpr", static_cast<long long>(INT_MAX)},
+                        {"tip_Mishen", 2.5},  // a float where an integer belongs reads as 0
+                        {"selectPistol", static_cast<long long>(INT_MIN)},
+                        {"ochki_8S4", static_cast<long long>(INT_MAX)},
+                        {"time2_8S4", 7LL}});
+    EXPECT_EQ(basicModule::chuvUpr, 2147483648.0f);
+    EXPECT_EQ(basicModule::tip_Mishen, 0);
+    EXPECT_EQ(basicModule::selectPistol, INT_MIN);
+    EXPECT_EQ(basicModule::records.score(RecordTable::indexOf("ochki_8S4").value()), INT_MAX);
+    EXPECT_EQ(basicModule::records.time(RecordTable::indexOf("time2_8S4").value()), 0.0f);
+    EXPECT_EQ(run->store().entries().at("tip_Mishen"), Value(2.5));  // present, so left for the next save
+
+    basicModule::saveDan = true;
+    run->frames(1);
+    auto entries = run->store().entries();
+    EXPECT_EQ(entries.at("chuvUpr"), Value(static_cast<long long>(INT_MAX)));  // saturates, never overflows
+    EXPECT_EQ(entries.at("tip_Mishen"), Value(0LL));
+    EXPECT_EQ(entries.at("time2_8S4"), Value(0.0));
+}
+
+TEST(Persistence, SensitivityIsStoredTruncated) {
+    auto run = coreRun({{"chuvUpr", 4LL}});
+    EXPECT_EQ(basicModule::chuvUpr, 4.0f);
+    for (auto [field, stored] : {std::pair{2.0f, 2LL}, {4.9f, 4LL}, {-1.5f, -1LL}}) {
+        basicModule::chuvUpr = field;
+        basicModule::saveDan = true;
+        run->frames(1);
+        EXPECT_EQ(run->store().entries().at("chuvUpr"), Value(stored)) << field;
+    }
+}
+
+TEST(Persistence, ASaveWritesAllEntriesFromTheFieldsInOneFrame) {
+    auto run = coreRun();
+    // Every entry different from its field, as if something had scribbled over the store.
+    Stored scribbled;
+    for (const auto& [key, value] : expectedStore())
+        scribbled[key] = std::holds_alternative<long long>(value) ? Value(-9LL) : Value(-9.5);
+    core_test::put(run->store(), scribbled);
+
+    basicModule::tip_Mishen = 4;
+    basicModule::simulatorOn = true;
+    basicModule::soundOn = false;
+    selectRecordPair(25, 4, true, 3)->ochki() = 12;
+    selectRecordPair(25, 4, true, 3)->time() = 31.25f;
+    basicModule::saveDan = true;
+    run->frames(1);
+    EXPECT_FALSE(basicModule::saveDan);
+    EXPECT_EQ(run->store().entries(), expectedStore());
+    EXPECT_EQ(run->store().entries().at("time2_4S3"), Value(31.25));
+}
+
+TEST(Persistence, TwoRequestsGiveOneWriteAndNoRequestNone) {
+    auto run = coreRun();
+    basicModule::tip_Mishen = 6;
+    basicModule::saveDan = true;
+    basicModule::saveDan = true;
+    run->frames(1);
+    EXPECT_EQ(run->store().entries().at("tip_Mishen"), Value(6LL));
+
+    // Change an entry behind the core's back: only a new request would write it again.
+    core_test::put(run->store(), {{"tip_Mishen", 2LL}});
+    run->frames(5);
+    EXPECT_EQ(run->store().entries().at("tip_Mishen"), Value(2LL));
+}
+
+namespace {
+// Raises the save request in its frame step, after the core has had its own.
+struct LateRequester : engine::Behaviour {
+    void Update() override {
+        if (engine::runtime().frameCount() == 2) {
+            basicModule::selectPistol = 3;
+            basicModule::saveDan = true;
+        }
+    }
+};
+}  // namespace
+
+TEST(Persistence, ARequestRaisedAfterTheCoreIsServedInTheNextFrame) {
+    RunOptions o;
+    o.buildScene = false;
+    GameRun run(o);
+    scene::buildCore(run.rt());
+    run.scene().addBehaviour<LateRequester>(run.scene().create("late"));
+    run.rt().start();
+    run.frames(2);
+    EXPECT_EQ(run.store().entries().at("selectPistol"), Value(0LL));
+    EXPECT_TRUE(basicModule::saveDan);
+    run.frames(1);
+    EXPECT_FALSE(basicModule::saveDan);
+    EXPECT_EQ(run.store().entries().at("selectPistol"), Value(3LL));
+}
+
+TEST(Persistence, SettingsAndRecordsSurviveARestart) {
+    auto dir = freshDir("core-restart");
+    RunOptions o;
+    o.storePath = (dir / "store.sqlite").string();
+    {
+        GameRun first(o);
+        first.frames(2);
+        basicModule::simulatorOn = true;
+        basicModule::fireDistance = 25;
+        basicModule::tip_Mishen = 5;
+        basicModule::joyMesto = 1;
+        basicModule::fireMetod = 1;
+        basicModule::chuvUpr = 2.0f;
+        basicModule::soundOn = false;
+        basicModule::vibroOn = false;
+        basicModule::selectPistol = 4;
+        for (int i = 0; i < RecordTable::kFields; ++i) {
+            if (RecordTable::holdsScore(i))
+                basicModule::records.score(i) = i + 1;
+            else
+                basicModule::records.time(i) = static_cast<float>(i) + 0.25f;
+        }
+        basicModule::saveDan = true;
+        first.frames(1);
+    }
+    GameRun second(o);
+    EXPECT_TRUE(basicModule::simulatorOn);
+    EXPECT_EQ(basicModule::fireDistance, 25);
+    EXPECT_EQ(basicModule::tip_Mishen, 5);
+    EXPECT_EQ(basicModule::joyMesto, 1);
+    EXPECT_EQ(basicModule::fireMetod, 1);
+    EXPECT_EQ(basicModule::chuvUpr, 2.0f);
+    EXPECT_FALSE(basicModule::soundOn);
+    EXPECT_FALSE(basicModule::vibroOn);
+    EXPECT_EQ(basicModule::selectPistol, 4);
+    for (int i = 0; i < RecordTable::kFields; ++i) {
+        if (RecordTable::holdsScore(i))
+            EXPECT_EQ(basicModule::records.score(i), i + 1) << RecordTable::key(i);
+        else
+            EXPECT_EQ(basicModule::records.time(i), static_cast<float>(i) + 0.25f) << RecordTable::key(i);
+    }
+    EXPECT_EQ(currentRecordPair()->ochki(), *RecordTable::indexOf("ochki2_5S4") + 1);
+    EXPECT_EQ(second.store().entries().size(), 329u);
+}
+
+TEST(Persistence, TheProgramLeavesEveryEntryInItsDataFolder) {
+    auto dir = freshDir("core-program");
+    auto r = testing_support::runProgram({"--headless", "--frames", "2", "--data-dir", dir.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    engine::KeyValueStore store((dir / "store.sqlite").string());
+    expectDefaultEntries(store.entries());
+    EXPECT_NE(r.out.find("\"time2_8S4\":0.0"), std::string::npos) << r.out;
+}
