@@ -13,6 +13,7 @@
 
 #include "assets/menu_pictures.h"
 #include "assets/menu_sounds.h"
+#include "assets/pistol_models.h"
 #include "core/language.h"
 #include "menu/PistolDemo.h"
 #include "menu/exitFire.h"
@@ -83,7 +84,12 @@ bool plainAddress(const std::string& a) {
     return true;
 }
 
-void buildSettingButtons(Runtime& rt, engine::SoundClip* click) {
+// The picture a button shows before its first picture step, and keeps while a stored value has none.
+void startPicture(engine::Behaviour& b, bool russian, engine::Texture* rus, engine::Texture* eng) {
+    b.gameObject().picture->texture = russian ? rus : eng;
+}
+
+void buildSettingButtons(Runtime& rt, engine::SoundClip* click, bool russian) {
     auto& res = rt.resources();
     using L = menu_layout::Place;
 
@@ -102,6 +108,7 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click) {
         *engFields[i] = pic.eng;
     }
     pistol.clickSound = click;
+    startPicture(pistol, russian, pistol.textureBerettaRus, pistol.textureBerettaEng);
 
     auto& distance = rt.scene().addBehaviour<menyDistance>(button(rt, "menyDistance", menu_layout::at(L::Distance)));
     auto d15 = assets::menuSettingPicture(res, "menyDistance15", "ДИСТАНЦИЯ", "15 М", "DISTANCE", "15 M");
@@ -111,6 +118,7 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click) {
     distance.texture15Eng = d15.eng;
     distance.texture25Eng = d25.eng;
     distance.clickSound = click;
+    startPicture(distance, russian, d15.rus, d15.eng);
 
     auto& rejim = rt.scene().addBehaviour<menyRejim>(button(rt, "menyRejim", menu_layout::at(L::AimingMode)));
     auto a = assets::menuSettingPicture(res, "menyRejimA", "ПРИЦЕЛИВАНИЕ", "ДЖОЙСТИК", "AIMING", "JOYSTICK");
@@ -121,6 +129,7 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click) {
     rejim.textureEngA = a.eng;
     rejim.textureEngS = s.eng;
     rejim.clickSound = click;
+    startPicture(rejim, russian, a.rus, a.eng);
 
     auto& vistrel = rt.scene().addBehaviour<menyVistrel>(button(rt, "menyVistrel", menu_layout::at(L::FiringMethod)));
     auto vOt = assets::menuSettingPicture(res, "menyVistrelOt", "ВЫСТРЕЛ", "ОТПУСКАНИЕМ", "SHOT", "ON RELEASE");
@@ -130,6 +139,7 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click) {
     vistrel.textureVOtEng = vOt.eng;
     vistrel.textureVNaEng = vNa.eng;
     vistrel.clickSound = click;
+    startPicture(vistrel, russian, vOt.rus, vOt.eng);
 
     auto& mesto = rt.scene().addBehaviour<menyMesto>(button(rt, "menyMesto", menu_layout::at(L::StickSide)));
     auto ln = assets::menuStickSidePicture(res, true, true), pn = assets::menuStickSidePicture(res, false, true);
@@ -143,6 +153,7 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click) {
     mesto.textureDLOEng = lo.eng;
     mesto.textureDPOEng = po.eng;
     mesto.clickSound = click;
+    startPicture(mesto, russian, po.rus, po.eng);
 
     auto& chuv = rt.scene().addBehaviour<menyChuv>(button(rt, "menyChuv", menu_layout::at(L::Sensitivity)));
     engine::Texture** chuvRus[] = {&chuv.textureChuv1Rus, &chuv.textureChuv2Rus, &chuv.textureChuv3Rus,
@@ -155,16 +166,19 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click) {
         *chuvEng[level - 1] = pic.eng;
     }
     chuv.clickSound = click;
+    startPicture(chuv, russian, chuv.textureChuv3Rus, chuv.textureChuv3Eng);
 
     auto& sound = rt.scene().addBehaviour<menySound>(button(rt, "menySound", menu_layout::at(L::Sound)));
     sound.textureOn = assets::menuIconPicture(res, assets::MenuIcon::Sound, true);
     sound.textureOff = assets::menuIconPicture(res, assets::MenuIcon::Sound, false);
     sound.clickSound = click;
+    startPicture(sound, russian, sound.textureOn, sound.textureOn);
 
     auto& vibro = rt.scene().addBehaviour<menyVibro>(button(rt, "menyVibro", menu_layout::at(L::Vibration)));
     vibro.textureOn = assets::menuIconPicture(res, assets::MenuIcon::Vibration, true);
     vibro.textureOff = assets::menuIconPicture(res, assets::MenuIcon::Vibration, false);
     vibro.clickSound = click;
+    startPicture(vibro, russian, vibro.textureOn, vibro.textureOn);
 }
 
 template <int N>
@@ -189,12 +203,14 @@ void buildMenuPistol(Runtime& rt) {
     if (!camera) demo.localPosition += menu_layout::kCameraAtRest;
     auto& b = rt.scene().addBehaviour<PistolDemo>(demo);
     GameObject** models[] = {&b.PistolBeretta, &b.PistolLuger, &b.PistolColt, &b.PistolPM, &b.PistolDesert};
-    const char* names[] = {"PistolBeretta", "PistolLuger", "PistolColt", "PistolPM", "PistolDesert"};
-    for (int i = 0; i < 5; ++i) {
-        GameObject& m = rt.scene().create(names[i], &demo);
-        m.localScale = engine::Vec3(menu_layout::kPistolScale);
-        m.setActive(false);
-        *models[i] = &m;
+    for (int i = 0; i < assets::kPistolModelCount; ++i) {
+        assets::PistolModel model = assets::buildPistolModel(rt, i, &demo);
+        if (!model.root) continue;
+        // Turns about its own middle, and waits switched off for the first frame step.
+        model.root->localScale = engine::Vec3(menu_layout::kPistolScale);
+        model.root->localPosition = -model.centre * menu_layout::kPistolScale;
+        model.root->setActive(false);
+        *models[i] = model.root;
     }
 }
 
@@ -222,7 +238,7 @@ void buildMenu(Runtime& rt) {
     const bool russian = isRussianLanguage(rt.languageName());
 
     buildExerciseButtons(rt, click, std::make_integer_sequence<int, 8>{});
-    buildSettingButtons(rt, click);
+    buildSettingButtons(rt, click, russian);
 
     rt.scene().addBehaviour<hightScore>(
         line(rt, "hightScore", menu_layout::at(L::BestResult), menu_layout::kMenuDepth, {1, 1, 1, 1}));
@@ -240,6 +256,7 @@ void buildMenu(Runtime& rt) {
     play.textureRus = start.rus;
     play.textureEng = start.eng;
     play.vzvodSound = assets::menuCockingSound(res);
+    startPicture(play, russian, start.rus, start.eng);
 
     rt.scene().addBehaviour<helpMishen>(
         line(rt, "helpMishen", menu_layout::at(L::Task), menu_layout::kMenuDepth, {1.0f, 0.85f, 0.35f, 1}));

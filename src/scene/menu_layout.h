@@ -72,9 +72,9 @@ constexpr engine::Vec2 at(Place p) {
 }
 
 // In the camera's frame: a little up and ahead, so the model turns in the gap above the exercise grid.
-inline const engine::Vec3 kPistolInView{0.0f, 0.25f, 0.8f};
+inline const engine::Vec3 kPistolInView{0.0f, 0.26f, 0.85f};
 inline const engine::Vec3 kCameraAtRest{0.0f, 1.6f, -1.0f};  // used when the scene has no camera
-constexpr float kPistolScale = 0.5f;
+constexpr float kPistolScale = 0.4f;
 
 }  // namespace scene::menu_layout
 
