@@ -271,13 +271,6 @@ void buildMenu(Runtime& rt) {
 
     buildMenuPistol(rt);
 
-    // The mask lies in front of the menu, so a press under an open confirmation reaches only the answers.
-    GameObject& mask =
-        button(rt, "maskaZatenen", {menu_layout::kWidth / 2, menu_layout::kHeight / 2}, menu_layout::kMaskDepth);
-    mask.picture->texture = assets::menuMaskPicture(res);
-    mask.picture->color = {1, 1, 1, 0.62f};
-    rt.scene().addBehaviour<maskaZatenen>(mask);
-
     const engine::Color question{1.0f, 0.85f, 0.35f, 1}, answer{1, 1, 1, 1};
     confirmationText<exitFire>(rt, "exitFire", L::Question, question);
     confirmationText<exitFireNo>(rt, "exitFireNo", L::No, answer).clickSound = click;
@@ -285,6 +278,14 @@ void buildMenu(Runtime& rt) {
     confirmationText<exitGame>(rt, "exitGame", L::Question, question);
     confirmationText<exitGameNo>(rt, "exitGameNo", L::No, answer).clickSound = click;
     confirmationText<exitGameYes>(rt, "exitGameYes", L::Yes, answer).clickSound = click;
+
+    // The mask lies in front of the menu, so a press under an open confirmation reaches only the answers. It
+    // comes after the questions in scene order, so it shows in the frame step in which they do.
+    GameObject& mask =
+        button(rt, "maskaZatenen", {menu_layout::kWidth / 2, menu_layout::kHeight / 2}, menu_layout::kMaskDepth);
+    mask.picture->texture = assets::menuMaskPicture(res);
+    mask.picture->color = {1, 1, 1, 0.62f};
+    rt.scene().addBehaviour<maskaZatenen>(mask);
 
     // The splash alone starts shown, in front of everything.
     GameObject& splash =
