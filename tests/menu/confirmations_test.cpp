@@ -200,3 +200,25 @@ TEST(Confirmations, FontSizeFollowsTheScreenWidth) {
         EXPECT_FLOAT_EQ(mask.height, static_cast<float>(o.height));
     }
 }
+
+TEST(Confirmations, AHeldBackKeyReopensWhatAnAnswerCloses) {
+    MenuRun run;
+    run.tap("menyPlay");
+    run.settlePistol();
+    run.input().setBackHeld(true);
+    run.frames(2);
+    ASSERT_TRUE(run.shown("exitFireNo"));
+    run.behaviour<exitFireNo>("exitFireNo").OnPress();
+    EXPECT_FALSE(basicModule::fireExit);
+    run.frames(1);
+    EXPECT_TRUE(basicModule::fireExit);  // the next series-phase frame opens it again
+    run.frames(1);
+    run.behaviour<exitFireYes>("exitFireYes").OnPress();
+    run.frames(1);
+    // Back in the menu with the key still down: the quit confirmation opens in the same frame step.
+    EXPECT_EQ(basicModule::faza_Game, 1);
+    EXPECT_TRUE(basicModule::gameExit);
+    run.frames(1);
+    expectShown(run, kQuit, true);
+    expectShown(run, kFinish, false);
+}

@@ -131,3 +131,14 @@ TEST(MenuLayout, TheMenuPistolTurnsInTheGapAboveTheGrid) {
     EXPECT_LT(y, 480 - 20);
     EXPECT_NEAR(x, 400, 1);
 }
+
+TEST(MenuLayout, EverythingWithAShowRequestStartsHiddenAndOnlyTheSplashShows) {
+    testing_support::GameRun run;  // built and started, no frame yet
+    for (const char* n : kMenuElements)
+        EXPECT_FALSE(run.object(n).picture ? run.object(n).picture->enabled : run.object(n).text->enabled) << n;
+    for (const char* n : {"exitGame", "exitGameNo", "exitGameYes", "exitFire", "exitFireNo", "exitFireYes"})
+        EXPECT_FALSE(run.object(n).text->enabled) << n;
+    EXPECT_FALSE(run.object("maskaZatenen").picture->enabled);
+    EXPECT_TRUE(run.object("zastavka").picture->enabled);
+    EXPECT_GT(run.object("zastavka").position().z, run.object("exitGameYes").position().z);
+}
