@@ -82,11 +82,14 @@ void rezultatStrelb::Update() {
 }
 
 void rezultatStrelb::Ocenka() {
-    // A score in no range, or a pistol or exercise outside the table, keeps the last rating and text.
+    // A score in no range, or a pistol or exercise outside the table, keeps the last rating and comment.
+    // The text starts again from the comment alone, so an earlier record line or tap line never returns.
     const auto stars = starRating(basicModule::selectPistol, basicModule::tip_Mishen, basicModule::tekScore);
-    if (!stars) return;
-    kolStar = *stars;
-    soobshenie = comment(kolStar, *targetGroup(basicModule::tip_Mishen), languageIsRussian());
+    if (stars) {
+        kolStar = *stars;
+        lastComment = comment(kolStar, *targetGroup(basicModule::tip_Mishen), languageIsRussian());
+    }
+    soobshenie = lastComment;
 }
 
 void rezultatStrelb::ProverkaRekorda() {

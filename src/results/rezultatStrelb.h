@@ -34,6 +34,7 @@ private:
     float timerZad = 0.0f;
     int kolStar = 0;
     std::string soobshenie;
+    std::string lastComment;  // the comment of the last rating that found its range
     float screenW = 0.0f, screenH = 0.0f;
     float koefW = 0.0f, koefH = 0.0f;
 };
