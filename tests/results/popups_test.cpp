@@ -16,11 +16,6 @@ engine::GameObject& points(GameRun& run) { return run.object("rezultat"); }
 engine::GameObject& penalty(GameRun& run) { return run.object("rezKovboy"); }
 float height(engine::GameObject& o) { return o.position().y; }
 
-// A run past its first frame, whose menu entry phase withdraws the points popup.
-struct PastMenuEntry : GameRun {
-    explicit PastMenuEntry(const testing_support::RunOptions& o = {}) : GameRun(o) { frames(1); }
-};
-
 void putHeight(engine::GameObject& o, float h) {
     engine::Vec3 p = o.position();
     p.y = h;

@@ -18,6 +18,11 @@ inline testing_support::RunOptions inLanguage(const std::string& language) {
     return o;
 }
 
+// A run past its first frame, whose menu entry phase withdraws the score line and the points popup.
+struct PastMenuEntry : testing_support::GameRun {
+    explicit PastMenuEntry(const testing_support::RunOptions& o = {}) : GameRun(o) { frames(1); }
+};
+
 // A series that has just taken its last cartridge: the series phase with an empty magazine, the results
 // request raised as the phase machine raises it.
 inline void emptyMagazine(int score, float time) {

@@ -55,7 +55,7 @@ TEST(ScoreLine, LabelsByExerciseAndLanguage) {
         {"Belarusian", 6, "ПОПАДАНИЙ - 12\nВРЕМЯ - 4.5"}, {"russian", 6, "HITS - 12\nTIME - 4.5"},
     };
     for (const Case& c : cases) {
-        GameRun run(inLanguage(c.language));
+        PastMenuEntry run(inLanguage(c.language));
         basicModule::tip_Mishen = c.exercise;
         score::sost_Object_New = true;
         basicModule::tekScore = 12;
@@ -66,7 +66,7 @@ TEST(ScoreLine, LabelsByExerciseAndLanguage) {
 }
 
 TEST(ScoreLine, AnExerciseOutsideTheTableLeavesTheText) {
-    GameRun run;
+    PastMenuEntry run;
     score::sost_Object_New = true;
     basicModule::tekScore = 5;
     run.frames(1, 0.0f);
