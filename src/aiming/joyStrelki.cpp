@@ -1,5 +1,19 @@
 #include "aiming/joyStrelki.h"
 
+#include "aiming/stick_layout.h"
+#include "core/screen_element.h"
 #include "engine/runtime.h"
 
 ENGINE_CLASS_INIT(joyStrelki);
+
+void joyStrelki::Start() {
+    const ScreenScale s = screenScale();
+    screenW = s.screenW;
+    koefW = s.koefW;
+    picture().rect = s.squareRect(-64, -64, 128, 128);
+}
+
+void joyStrelki::Update() {
+    if (applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled) && sost_Object_Tek)
+        placeAnchor(gameObject(), stickCentreX(), kStickCentreY);
+}

@@ -1,5 +1,23 @@
 #include "aiming/knFire.h"
 
+#include "aiming/stick_layout.h"
+#include "core/language.h"
+#include "core/screen_element.h"
 #include "engine/runtime.h"
 
 ENGINE_CLASS_INIT(knFire);
+
+void knFire::Start() {
+    const ScreenScale s = screenScale();
+    screenW = s.screenW;
+    koefW = s.koefW;
+    picture().rect = s.squareRect(-48, -48, 96, 96);
+}
+
+void knFire::Update() {
+    if (sost_Object_New == sost_Object_Tek) return;
+    // The label follows the language only at a show or a hide.
+    picture().texture = languageIsRussian() ? textureRus : textureEng;
+    applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled);
+    if (sost_Object_Tek) placeAnchor(gameObject(), fireButtonX(), kStickCentreY);
+}

@@ -1,14 +1,39 @@
 #pragma once
-// The fifteen ejected casings, one class per casing number.
+// The fifteen ejected casings, one class per casing number: docked on the barrel until the pistol ejects
+// one, then flying, landing with a sound, sliding to rest and lying there until the next series.
+
+#include <array>
 
 #include "engine/behaviour.h"
+#include "engine/resources.h"
+
+// What every casing does; the casing number only picks the state it serves.
+class uprGilzaBase : public engine::Behaviour {
+public:
+    void Update() override;
+
+    engine::GameObject* stvol = nullptr;             // the barrel the casing docks on
+    std::array<engine::SoundClip*, 6> gilzaSound{};  // landing sounds 1 to 6
+
+    int nGS = 0;  // landing sound drawn at the last landing
+    float speedX = 0.0f, speedY = 0.0f, speedZ = 0.0f;
+    float PozitionX = 0.0f, PozitionY = 0.0f, PozitionZ = 0.0f;
+    float speedRotateY = 0.0f;
+    float ugolRotateY = 0.0f;  // carries over from one flight to the next
+
+protected:
+    virtual int& state() = 0;
+};
 
 template <int N>
-class uprGilza : public engine::Behaviour {
+class uprGilza : public uprGilzaBase {
 public:
     static inline int sost_Object_New = 0;  // casing state: 0 docked, 1 eject, 2 flying, 3 at rest
 
     static void ClassInit() { sost_Object_New = 0; }
+
+protected:
+    int& state() override { return sost_Object_New; }
 };
 
 using uprGilza1 = uprGilza<1>;

@@ -1,5 +1,6 @@
 #include "app/headless.h"
 
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "app/data_dir.h"
 #include "app/json.h"
 #include "engine/runtime.h"
+#include "engine/sdl/offscreen.h"
 #include "engine/sdl/text_metrics.h"
 #include "scene/game_scene.h"
 
@@ -24,8 +26,8 @@ std::string elementName(const engine::Scene& scene, const engine::GameObject& o)
     return scene.find(o.name()) == &o ? o.name() : o.path();
 }
 
-std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& watched, size_t& sounds,
-                 size_t& opened, size_t& vibrations) {
+std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& watched, size_t& sounds, size_t& opened,
+                 size_t& vibrations) {
     std::ostringstream s;
     s << "{\"frame\":" << rt.frameCount() << ",\"ui\":[";
     bool first = true;
@@ -36,8 +38,8 @@ std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& wa
         bool enabled = o->activeInHierarchy() && (isPicture ? o->picture->enabled : o->text->enabled);
         const engine::Texture* tex = isPicture ? o->picture->texture : nullptr;
         float alpha = isPicture ? o->picture->color.a : o->text->color.a;
-        s << (first ? "" : ",") << "{\"name\":" << jsonString(elementName(rt.scene(), *o))
-          << ",\"kind\":\"" << (isPicture ? "picture" : "text") << "\",\"enabled\":" << (enabled ? "true" : "false")
+        s << (first ? "" : ",") << "{\"name\":" << jsonString(elementName(rt.scene(), *o)) << ",\"kind\":\""
+          << (isPicture ? "picture" : "text") << "\",\"enabled\":" << (enabled ? "true" : "false")
           << ",\"text\":" << jsonString(isPicture ? "" : o->text->text)
           << ",\"picture\":" << jsonString(tex ? tex->name : "") << ",\"rect\":[" << jsonNumber(rect->x) << ","
           << jsonNumber(rect->y) << "," << jsonNumber(rect->width) << "," << jsonNumber(rect->height)
@@ -139,29 +141,49 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
             const ScriptEvent& e = script.events[next];
             engine::Vec2 px{e.x * w, e.y * h};
             switch (e.kind) {
-            case ScriptEvent::TouchDown: in.touchDown(e.id, px); break;
-            case ScriptEvent::TouchMove: in.touchMove(e.id, px); break;
-            case ScriptEvent::TouchUp: in.touchUp(e.id, px); break;
-            case ScriptEvent::PointerDown: in.touchDown(0, px); break;
-            case ScriptEvent::PointerUp: in.touchUp(0, px); break;
-            case ScriptEvent::Tap: {
-                engine::GameObject* o = rt.scene().find(e.name);
-                engine::Rect r = rt.screenRect(*o).value_or(engine::Rect{});
-                engine::Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
-                in.touchDown(0, c);
-                releases.emplace_back(f + 1, c);
-                break;
-            }
-            case ScriptEvent::BackDown: in.setBackHeld(true); break;
-            case ScriptEvent::BackUp: in.setBackHeld(false); break;
-            case ScriptEvent::Accel: in.setAcceleration({e.x, e.y, e.z}); break;
-            case ScriptEvent::Dt: dt = e.x; break;
-            case ScriptEvent::Watch: {
-                engine::GameObject* o = rt.scene().find(e.name);
-                if (watchedSet.insert(o).second) watched.push_back(o);
-                break;
-            }
-            case ScriptEvent::Dump: wantDump = true; break;
+                case ScriptEvent::TouchDown:
+                    in.touchDown(e.id, px);
+                    break;
+                case ScriptEvent::TouchMove:
+                    in.touchMove(e.id, px);
+                    break;
+                case ScriptEvent::TouchUp:
+                    in.touchUp(e.id, px);
+                    break;
+                case ScriptEvent::PointerDown:
+                    in.touchDown(0, px);
+                    break;
+                case ScriptEvent::PointerUp:
+                    in.touchUp(0, px);
+                    break;
+                case ScriptEvent::Tap: {
+                    engine::GameObject* o = rt.scene().find(e.name);
+                    engine::Rect r = rt.screenRect(*o).value_or(engine::Rect{});
+                    engine::Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
+                    in.touchDown(0, c);
+                    releases.emplace_back(f + 1, c);
+                    break;
+                }
+                case ScriptEvent::BackDown:
+                    in.setBackHeld(true);
+                    break;
+                case ScriptEvent::BackUp:
+                    in.setBackHeld(false);
+                    break;
+                case ScriptEvent::Accel:
+                    in.setAcceleration({e.x, e.y, e.z});
+                    break;
+                case ScriptEvent::Dt:
+                    dt = e.x;
+                    break;
+                case ScriptEvent::Watch: {
+                    engine::GameObject* o = rt.scene().find(e.name);
+                    if (watchedSet.insert(o).second) watched.push_back(o);
+                    break;
+                }
+                case ScriptEvent::Dump:
+                    wantDump = true;
+                    break;
             }
         }
         rt.frame(dt);
@@ -170,6 +192,13 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
     }
     out << storeLine(rt.store()) << "\n";
     out.flush();
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!engine::sdl::renderOffscreenPng(rt, options.screenshot, error)) {
+            std::cerr << "pistol-range: no screenshot: " << error << "\n";
+            return 1;
+        }
+    }
     return 0;
 }
 

@@ -63,7 +63,8 @@ struct SoundSource {
     float volume = 1.0f;
 };
 
-enum class LightKind { Directional, Point, Spot };
+// Ambient: the soft light from every side, colour times intensity; position and rotation do not count.
+enum class LightKind { Directional, Point, Spot, Ambient };
 
 struct Light {
     LightKind kind = LightKind::Point;

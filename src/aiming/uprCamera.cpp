@@ -1,0 +1,26 @@
+#include "aiming/uprCamera.h"
+
+#include "aiming/upravlenie.h"
+#include "core/basicModule.h"
+#include "engine/runtime.h"
+
+ENGINE_CLASS_INIT(uprCamera);
+
+void uprCamera::Update() {
+    engine::GameObject& o = gameObject();
+    const float dt = engine::deltaTime();
+    o.setRotation(engine::euler(-upravlenie::tekUgolX, upravlenie::tekUgolY, 0.0f));
+
+    // 10 units a second either way, landing exactly on the distance's depth; any other distance stays put.
+    if (basicModule::fireDistance == 25 && cameraPozitionZ > -12.0f) cameraPozitionZ += -10.0f * dt;
+    if (basicModule::fireDistance == 25 && cameraPozitionZ < -12.0f) cameraPozitionZ = -12.0f;
+    if (basicModule::fireDistance == 15 && cameraPozitionZ < -1.0f) cameraPozitionZ += 10.0f * dt;
+    if (basicModule::fireDistance == 15 && cameraPozitionZ > -1.0f) cameraPozitionZ = -1.0f;
+
+    const engine::Vec3 p = o.position();
+    o.setPosition({p.x, p.y, cameraPozitionZ});
+
+    if (podsvetka)
+        podsvetka->localRotation =
+            engine::euler(upravlenie::tekUgolX * 5.0f + 75.0f, 45.0f - upravlenie::tekUgolY * 5.0f, 0.0f);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The camera: turns by the aim angles, dollies to the depth of the chosen distance and turns the aim light.
+
+#include "engine/behaviour.h"
+
+class uprCamera : public engine::Behaviour {
+public:
+    static inline float cameraPozitionZ = -1.0f;  // world z of the camera
+
+    static void ClassInit() { cameraPozitionZ = -1.0f; }
+
+    void Update() override;
+
+    engine::GameObject* podsvetka = nullptr;  // the aim light, handed over by the scene
+};

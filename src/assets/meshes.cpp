@@ -1,0 +1,179 @@
+#include "assets/meshes.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "assets/cache.h"
+
+namespace assets {
+
+using engine::Mesh;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vertex;
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+void addQuadFace(Mesh& m, Vec3 centre, Vec3 right, Vec3 up, Vec3 normal, Vec2 uvSize) {
+    auto base = static_cast<std::uint32_t>(m.vertices.size());
+    m.vertices.push_back({centre - right - up, normal, {0, 0}});
+    m.vertices.push_back({centre + right - up, normal, {uvSize.x, 0}});
+    m.vertices.push_back({centre + right + up, normal, {uvSize.x, uvSize.y}});
+    m.vertices.push_back({centre - right + up, normal, {0, uvSize.y}});
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// Seen from the front on screen (x right, y up, z away) a front triangle turns counter-clockwise, which
+// in the frame's own arithmetic puts its cross product against the normal. Fixing every triangle here
+// keeps each generator free of winding bookkeeping.
+void orient(Mesh& m) {
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vertex& a = m.vertices[m.indices[i]];
+        const Vertex& b = m.vertices[m.indices[i + 1]];
+        const Vertex& c = m.vertices[m.indices[i + 2]];
+        Vec3 n = a.normal + b.normal + c.normal;
+        if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), n) > 0)
+            std::swap(m.indices[i + 1], m.indices[i + 2]);
+    }
+}
+
+void addDisc(Mesh& m, float radius, int segments, float y, Vec3 normal) {
+    auto centre = static_cast<std::uint32_t>(m.vertices.size());
+    m.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
+    for (int i = 0; i <= segments; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        float s = std::sin(a), c = std::cos(a);
+        m.vertices.push_back({{radius * c, y, radius * s}, normal, {0.5f + 0.5f * c, 0.5f + 0.5f * s}});
+    }
+    for (int i = 0; i < segments; ++i)
+        m.indices.insert(m.indices.end(), {centre, centre + 1 + static_cast<std::uint32_t>(i),
+                                           centre + 2 + static_cast<std::uint32_t>(i)});
+}
+}  // namespace
+
+Mesh box(const std::string& name, Vec3 size, float uvPerUnit) {
+    Mesh m;
+    m.name = name;
+    Vec3 h = size * 0.5f;
+    auto uv = [&](float w, float hgt) { return uvPerUnit > 0 ? Vec2(w * uvPerUnit, hgt * uvPerUnit) : Vec2(1, 1); };
+    // Each face: its right and up as seen from outside.
+    addQuadFace(m, {0, 0, -h.z}, {h.x, 0, 0}, {0, h.y, 0}, {0, 0, -1}, uv(size.x, size.y));
+    addQuadFace(m, {0, 0, h.z}, {-h.x, 0, 0}, {0, h.y, 0}, {0, 0, 1}, uv(size.x, size.y));
+    addQuadFace(m, {h.x, 0, 0}, {0, 0, h.z}, {0, h.y, 0}, {1, 0, 0}, uv(size.z, size.y));
+    addQuadFace(m, {-h.x, 0, 0}, {0, 0, -h.z}, {0, h.y, 0}, {-1, 0, 0}, uv(size.z, size.y));
+    addQuadFace(m, {0, h.y, 0}, {h.x, 0, 0}, {0, 0, h.z}, {0, 1, 0}, uv(size.x, size.z));
+    addQuadFace(m, {0, -h.y, 0}, {-h.x, 0, 0}, {0, 0, h.z}, {0, -1, 0}, uv(size.x, size.z));
+    orient(m);
+    return m;
+}
+
+Mesh cylinder(const std::string& name, float radius, float height, int segments, bool caps) {
+    Mesh m;
+    m.name = name;
+    segments = std::max(3, segments);
+    float h = height * 0.5f;
+    for (int i = 0; i <= segments; ++i) {
+        float u = static_cast<float>(i) / static_cast<float>(segments);
+        float a = 2 * kPi * u;
+        Vec3 n{std::cos(a), 0, std::sin(a)};
+        m.vertices.push_back({{radius * n.x, -h, radius * n.z}, n, {u, 0}});
+        m.vertices.push_back({{radius * n.x, h, radius * n.z}, n, {u, 1}});
+    }
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
+        std::uint32_t a = 2 * i;
+        m.indices.insert(m.indices.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
+    }
+    if (caps) {
+        addDisc(m, radius, segments, h, {0, 1, 0});
+        addDisc(m, radius, segments, -h, {0, -1, 0});
+    }
+    orient(m);
+    return m;
+}
+
+Mesh sphere(const std::string& name, float radius, int rings, int segments) {
+    Mesh m;
+    m.name = name;
+    rings = std::max(2, rings);
+    segments = std::max(3, segments);
+    for (int r = 0; r <= rings; ++r) {
+        float v = static_cast<float>(r) / static_cast<float>(rings);
+        float polar = kPi * (1.0f - v);  // from the bottom pole up
+        for (int s = 0; s <= segments; ++s) {
+            float u = static_cast<float>(s) / static_cast<float>(segments);
+            float a = 2 * kPi * u;
+            Vec3 n{std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a)};
+            m.vertices.push_back({n * radius, n, {u, v}});
+        }
+    }
+    auto row = static_cast<std::uint32_t>(segments + 1);
+    for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r)
+        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
+            std::uint32_t a = r * row + s, b = a + row;
+            if (r > 0) m.indices.insert(m.indices.end(), {a, a + 1, b + 1});
+            if (r + 1 < static_cast<std::uint32_t>(rings)) m.indices.insert(m.indices.end(), {a, b + 1, b});
+        }
+    orient(m);
+    return m;
+}
+
+Mesh disc(const std::string& name, float radius, int segments) {
+    Mesh m;
+    m.name = name;
+    segments = std::max(3, segments);
+    m.vertices.push_back({{0, 0, 0}, {0, 0, -1}, {0.5f, 0.5f}});
+    for (int i = 0; i <= segments; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        float c = std::cos(a), s = std::sin(a);
+        m.vertices.push_back({{radius * c, radius * s, 0}, {0, 0, -1}, {0.5f + 0.5f * c, 0.5f + 0.5f * s}});
+    }
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i)
+        m.indices.insert(m.indices.end(), {0u, i + 1, i + 2});
+    orient(m);
+    return m;
+}
+
+Mesh quad(const std::string& name, float width, float height) {
+    Mesh m;
+    m.name = name;
+    addQuadFace(m, {0, 0, 0}, {width * 0.5f, 0, 0}, {0, height * 0.5f, 0}, {0, 0, -1}, {1, 1});
+    orient(m);
+    return m;
+}
+
+engine::Mat4 place(Vec3 position, Vec3 eulerDegrees, Vec3 scale) {
+    return glm::translate(engine::Mat4(1.0f), position) * glm::mat4_cast(engine::euler(eulerDegrees)) *
+           glm::scale(engine::Mat4(1.0f), scale);
+}
+
+void append(Mesh& into, const Mesh& part, const engine::Mat4& transform) {
+    auto base = static_cast<std::uint32_t>(into.vertices.size());
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+    for (const Vertex& v : part.vertices)
+        into.vertices.push_back(
+            {Vec3(transform * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal), v.uv});
+    for (std::uint32_t i : part.indices) into.indices.push_back(base + i);
+    if (glm::determinant(glm::mat3(transform)) < 0) {  // a mirror turns the winding over
+        for (size_t i = into.indices.size() - part.indices.size(); i + 2 < into.indices.size(); i += 3)
+            std::swap(into.indices[i + 1], into.indices[i + 2]);
+    }
+}
+
+engine::Mesh* unitBox(engine::Resources& r) {
+    return cachedMesh(r, "box", [] { return box("box"); });
+}
+engine::Mesh* unitCylinder(engine::Resources& r) {
+    return cachedMesh(r, "cylinder", [] { return cylinder("cylinder"); });
+}
+engine::Mesh* unitSphere(engine::Resources& r) {
+    return cachedMesh(r, "sphere", [] { return sphere("sphere"); });
+}
+engine::Mesh* unitDisc(engine::Resources& r) {
+    return cachedMesh(r, "disc", [] { return disc("disc"); });
+}
+engine::Mesh* unitQuad(engine::Resources& r) {
+    return cachedMesh(r, "quad", [] { return quad("quad"); });
+}
+
+}  // namespace assets

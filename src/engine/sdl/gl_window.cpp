@@ -1,0 +1,60 @@
+#include "engine/sdl/gl_window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+namespace engine::sdl {
+
+void preferOffscreenVideo() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT); }
+
+std::unique_ptr<GlWindow> GlWindow::open(const WindowSettings& s, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<GlWindow> w(new GlWindow());
+    Uint32 flags = SDL_WINDOW_OPENGL | (s.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    for (bool msaa : {s.multisample, false}) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa ? 4 : 0);
+        w->window_ =
+            SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
+        if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
+        if (w->context_) {
+            w->multisampled_ = msaa;
+            break;
+        }
+        error = SDL_GetError();
+        if (w->window_) SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
+        if (!msaa) break;
+    }
+    if (!w->context_) {
+        error = "no OpenGL 3.3 context: " + error;
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(w->window_, w->context_);
+    if (s.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!s.vsync) SDL_GL_SetSwapInterval(0);
+    SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
+    if (w->width_ <= 0 || w->height_ <= 0) SDL_GetWindowSize(w->window_, &w->width_, &w->height_);
+    if (w->multisampled_) glEnable(GL_MULTISAMPLE);
+    return w;
+}
+
+GlWindow::~GlWindow() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlWindow::present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine::sdl
