@@ -1,13 +1,13 @@
 #include "results/rezKovboy.h"
 
-#include "core/screen_scale.h"
+#include "core/screen_element.h"
 #include "engine/runtime.h"
 #include "results/rising_popup.h"
 
 ENGINE_CLASS_INIT(rezKovboy);
 
 void rezKovboy::Start() {
-    const ScreenScale s = ScreenScale::current();
+    const ScreenScale s = screenScale();
     screenW = s.screenW;
     koefW = s.koefW;
     text().fontSize = s.fontSize(rising_popup::kFontSize);

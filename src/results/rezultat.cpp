@@ -2,14 +2,14 @@
 
 #include "core/basicModule.h"
 #include "core/number_format.h"
-#include "core/screen_scale.h"
+#include "core/screen_element.h"
 #include "engine/runtime.h"
 #include "results/rising_popup.h"
 
 ENGINE_CLASS_INIT(rezultat);
 
 void rezultat::Start() {
-    const ScreenScale s = ScreenScale::current();
+    const ScreenScale s = screenScale();
     screenW = s.screenW;
     koefW = s.koefW;
     text().fontSize = s.fontSize(rising_popup::kFontSize);

@@ -5,7 +5,7 @@
 #include "core/basicModule.h"
 #include "core/language.h"
 #include "core/records.h"
-#include "core/screen_scale.h"
+#include "core/screen_element.h"
 #include "engine/runtime.h"
 #include "results/rating.h"
 
@@ -35,7 +35,7 @@ const char* comment(int stars, TargetGroup group, bool russian) {
 }  // namespace
 
 void rezultatStrelb::Start() {
-    const ScreenScale s = ScreenScale::current();
+    const ScreenScale s = screenScale();
     screenW = s.screenW;
     screenH = s.screenH;
     koefW = s.koefW;
@@ -62,14 +62,12 @@ void rezultatStrelb::Update() {
     if (!basicModule::pauzaRezult && sost_Object_New) sost_Object_New = false;
 
     // Apply: picture and text switch together, and take the last evaluation's star picture and text.
-    if (sost_Object_Tek != sost_Object_New) {
+    if (applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled)) {
         const std::array<engine::Texture*, 6> stars = {Star_0, Star_1, Star_2, Star_3, Star_4, Star_5};
         if (kolStar >= 0 && kolStar < static_cast<int>(stars.size()))
             picture().texture = stars[static_cast<size_t>(kolStar)];
         text().text = soobshenie;
-        picture().enabled = sost_Object_New;
-        text().enabled = sost_Object_New;
-        sost_Object_Tek = sost_Object_New;
+        text().enabled = sost_Object_Tek;
     }
 
     // Dismissal: any press anywhere on the screen.

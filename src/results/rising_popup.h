@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/show_request.h"
+#include "core/screen_element.h"
 #include "engine/behaviour.h"
 #include "engine/runtime.h"
 
@@ -23,7 +23,7 @@ float height(const engine::GameObject& o);
 template <typename MakeText>
 void step(engine::Behaviour& self, bool& request, bool& applied, MakeText makeText) {
     // The height goes back to the start on every switch, the hiding one too.
-    if (applyShowRequest(request, applied, self.text())) setHeight(self.gameObject(), kStartHeight);
+    if (applyShowRequest(request, applied, self.text().enabled)) setHeight(self.gameObject(), kStartHeight);
     if (!applied) return;
     self.text().text = makeText();
     const float h = height(self.gameObject()) + kRise * engine::deltaTime();

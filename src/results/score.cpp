@@ -3,22 +3,21 @@
 #include "core/basicModule.h"
 #include "core/language.h"
 #include "core/number_format.h"
-#include "core/screen_scale.h"
-#include "core/show_request.h"
+#include "core/screen_element.h"
 #include "engine/runtime.h"
 #include "results/rating.h"
 
 ENGINE_CLASS_INIT(score);
 
 void score::Start() {
-    const ScreenScale s = ScreenScale::current();
+    const ScreenScale s = screenScale();
     screenW = s.screenW;
     koefW = s.koefW;
     text().fontSize = s.fontSize(30.0f);
 }
 
 void score::Update() {
-    applyShowRequest(sost_Object_New, sost_Object_Tek, text());
+    applyShowRequest(sost_Object_New, sost_Object_Tek, text().enabled);
     if (!sost_Object_Tek) return;
 
     const auto group = targetGroup(basicModule::tip_Mishen);

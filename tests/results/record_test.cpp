@@ -61,7 +61,9 @@ TEST(RecordCheck, TheRecordTable) {
         run.frames(1);  // the core serves a save request raised by the evaluation
 
         ASSERT_EQ(shown.size(), c.line ? 3u : 2u) << c.what;
-        if (c.line) EXPECT_EQ(shown[1], c.line) << c.what;
+        if (c.line) {
+            EXPECT_EQ(shown[1], c.line) << c.what;
+        }
         EXPECT_EQ(shown.back(), "TAP TO CONTINUE") << c.what;
         EXPECT_EQ(pair.ochki(), c.record ? c.s : c.R) << c.what;
         EXPECT_EQ(pair.time(), c.record ? c.t : c.T) << c.what;
