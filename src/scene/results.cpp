@@ -42,9 +42,10 @@ void buildResults(engine::Runtime& rt) {
         hiddenText(rt, "rezKovboy", {0.62f, 0.6f, 6.0f}, red, engine::TextAnchor::MiddleCenter);
     rt.scene().addBehaviour<rezKovboy>(penalty);
 
-    // The panel in front of everything: the star picture, its text hanging below it.
+    // The panel in front of everything, high enough that its text ends above the stick: the star picture,
+    // its text hanging below it.
     engine::GameObject& panel =
-        hiddenText(rt, "rezultatStrelb", {0.5f, 0.64f, 20.0f}, white, engine::TextAnchor::UpperCenter);
+        hiddenText(rt, "rezultatStrelb", {0.5f, 0.72f, 20.0f}, white, engine::TextAnchor::UpperCenter);
     engine::ScreenPicture picture;
     picture.texture = look.stars[0];
     picture.enabled = false;
