@@ -1,6 +1,6 @@
 #pragma once
-// Content is made once per run: these return the item of that name from the run's resources, making it
-// with `make()` only when it is not there yet.
+// Content is made once per process and copied into each run's resources: an item depends only on its
+// name, so a test suite that starts many runs draws every picture, mesh and sound once.
 
 #include <functional>
 #include <string>
@@ -9,37 +9,33 @@
 
 namespace assets {
 
-template <typename Make>
-engine::Texture* cachedTexture(engine::Resources& r, const std::string& name, Make make) {
-    if (engine::Texture* t = r.texture(name)) return t;
-    engine::Texture t = make();
-    t.name = name;
-    return r.addTexture(std::move(t));
-}
-
-template <typename Make>
-engine::Mesh* cachedMesh(engine::Resources& r, const std::string& name, Make make) {
-    if (engine::Mesh* m = r.mesh(name)) return m;
-    engine::Mesh m = make();
-    m.name = name;
-    return r.addMesh(std::move(m));
-}
-
-template <typename Make>
-engine::SoundClip* cachedClip(engine::Resources& r, const std::string& name, Make make) {
-    if (engine::SoundClip* c = r.clip(name)) return c;
-    engine::SoundClip c = make();
-    c.name = name;
-    return r.addClip(std::move(c));
-}
-
-// For pictures that depend on nothing but their name (the room's surfaces): drawn once per process and
-// copied into each run, so a test suite that starts many runs draws them once.
 const engine::Texture& processTexture(const std::string& name, const std::function<engine::Texture()>& make);
+const engine::Mesh& processMesh(const std::string& name, const std::function<engine::Mesh()>& make);
+const engine::SoundClip& processClip(const std::string& name, const std::function<engine::SoundClip()>& make);
 
+// The run's item of that name, made with `make()` the first time any run of the process asks for it.
+inline engine::Texture* cachedTexture(engine::Resources& r, const std::string& name,
+                                      const std::function<engine::Texture()>& make) {
+    if (engine::Texture* t = r.texture(name)) return t;
+    return r.addTexture(processTexture(name, make));
+}
+
+inline engine::Mesh* cachedMesh(engine::Resources& r, const std::string& name,
+                                const std::function<engine::Mesh()>& make) {
+    if (engine::Mesh* m = r.mesh(name)) return m;
+    return r.addMesh(processMesh(name, make));
+}
+
+inline engine::SoundClip* cachedClip(engine::Resources& r, const std::string& name,
+                                     const std::function<engine::SoundClip()>& make) {
+    if (engine::SoundClip* c = r.clip(name)) return c;
+    return r.addClip(processClip(name, make));
+}
+
+// Kept for the callers that name it so.
 inline engine::Texture* sharedTexture(engine::Resources& r, const std::string& name,
                                       const std::function<engine::Texture()>& make) {
-    return cachedTexture(r, name, [&] { return processTexture(name, make); });
+    return cachedTexture(r, name, make);
 }
 
 }  // namespace assets
