@@ -113,15 +113,15 @@ Mat4 turned(Vec3 pivot, float degrees) { return place(pivot * kMm, {degrees, 0, 
 
 // What a model consists of: the fixed parts, the slide drawn at a given offset, the hammer at a given turn.
 struct Design {
-    const char* name;
-    Palette palette;
+    const char* name = "";
+    Palette palette{};
     std::function<void(Shapes&)> frame;
     std::function<void(Shapes&)> slide;      // drawn twice: forward and shifted back by slideTravel
-    float slideTravel;                       // millimetres
+    float slideTravel = 0;                   // millimetres
     std::function<void(Shapes&)> slideBack;  // replaces the shifted slide where the action does not slide
     std::function<void(Shapes&)> hammer;     // empty: no hammer
-    Vec3 hammerPivot;
-    float hammerCock;  // degrees, negative tips the hammer back
+    Vec3 hammerPivot{0, 0, 0};
+    float hammerCock = 0;  // degrees, negative tips the hammer back
 };
 
 // A raked grip hanging from `top` (the middle of its upper end): frame, panels and magazine floor.
