@@ -3,7 +3,8 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libglm-dev libsdl2-ttf-dev fonts-dejavu-core
-          libsdl2-mixer-dev libsdl2-image-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libsdl2-mixer-dev libsdl2-image-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libgl1-mesa-dri libegl-mesa0 libegl1)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

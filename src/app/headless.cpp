@@ -8,6 +8,7 @@
 
 #include "app/data_dir.h"
 #include "app/json.h"
+#include "app/script_feeder.h"
 #include "engine/runtime.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/text_metrics.h"
@@ -124,67 +125,20 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
     scene::buildGame(rt);
     rt.start();
 
-    const float w = static_cast<float>(options.width), h = static_cast<float>(options.height);
     const long frames = options.frames.value_or(std::max(1L, script.lastFrame()));
     float dt = options.dt;
     std::vector<engine::GameObject*> watched;
     std::set<engine::GameObject*> watchedSet;
-    std::vector<std::pair<long, engine::Vec2>> releases;  // taps lift the pointer in the next frame
-    size_t sounds = 0, opened = 0, vibrations = 0, next = 0;
-    engine::Input& in = rt.input();
+    size_t sounds = 0, opened = 0, vibrations = 0;
+    ScriptFeeder feeder(script, rt);
 
     for (long f = 1; f <= frames; ++f) {
         bool wantDump = false;
-        for (auto& r : releases)
-            if (r.first == f) in.touchUp(0, r.second);
-        for (; next < script.events.size() && script.events[next].frame == f; ++next) {
-            const ScriptEvent& e = script.events[next];
-            engine::Vec2 px{e.x * w, e.y * h};
-            switch (e.kind) {
-                case ScriptEvent::TouchDown:
-                    in.touchDown(e.id, px);
-                    break;
-                case ScriptEvent::TouchMove:
-                    in.touchMove(e.id, px);
-                    break;
-                case ScriptEvent::TouchUp:
-                    in.touchUp(e.id, px);
-                    break;
-                case ScriptEvent::PointerDown:
-                    in.touchDown(0, px);
-                    break;
-                case ScriptEvent::PointerUp:
-                    in.touchUp(0, px);
-                    break;
-                case ScriptEvent::Tap: {
-                    engine::GameObject* o = rt.scene().find(e.name);
-                    engine::Rect r = rt.screenRect(*o).value_or(engine::Rect{});
-                    engine::Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
-                    in.touchDown(0, c);
-                    releases.emplace_back(f + 1, c);
-                    break;
-                }
-                case ScriptEvent::BackDown:
-                    in.setBackHeld(true);
-                    break;
-                case ScriptEvent::BackUp:
-                    in.setBackHeld(false);
-                    break;
-                case ScriptEvent::Accel:
-                    in.setAcceleration({e.x, e.y, e.z});
-                    break;
-                case ScriptEvent::Dt:
-                    dt = e.x;
-                    break;
-                case ScriptEvent::Watch: {
-                    engine::GameObject* o = rt.scene().find(e.name);
-                    if (watchedSet.insert(o).second) watched.push_back(o);
-                    break;
-                }
-                case ScriptEvent::Dump:
-                    wantDump = true;
-                    break;
-            }
+        for (const ScriptEvent* e : feeder.feed(f, dt)) {
+            if (e->kind == ScriptEvent::Dump) wantDump = true;
+            if (e->kind != ScriptEvent::Watch) continue;
+            engine::GameObject* o = rt.scene().find(e->name);
+            if (watchedSet.insert(o).second) watched.push_back(o);
         }
         rt.frame(dt);
         if (wantDump) out << dump(rt, watched, sounds, opened, vibrations) << "\n";

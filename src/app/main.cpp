@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
             script = app::parseScript(in);
         }
     } catch (const std::invalid_argument& e) {
-        std::cerr << "pistol-range: " << e.what() << "\n" << "try --help\n";
+        std::cerr << "pistol-range: " << e.what() << "\n"
+                  << "try --help\n";
         return 2;
     }
     try {

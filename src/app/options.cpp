@@ -31,22 +31,32 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
             return args[++i];
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--frames") {
             long n = 0;
-            if (!parseLong(value(), n) || n < 1) throw std::invalid_argument("--frames needs a whole number of 1 or more");
+            if (!parseLong(value(), n) || n < 1)
+                throw std::invalid_argument("--frames needs a whole number of 1 or more");
             o.frames = n;
         } else if (a == "--dt") {
             float dt = 0;
-            if (!parseFloat(value(), dt) || !(dt > 0) || dt > 10) throw std::invalid_argument("--dt needs seconds above 0, at most 10");
+            if (!parseFloat(value(), dt) || !(dt > 0) || dt > 10)
+                throw std::invalid_argument("--dt needs seconds above 0, at most 10");
             o.dt = dt;
-        } else if (a == "--script") o.script = value();
-        else if (a == "--out") o.out = value();
-        else if (a == "--data-dir") o.dataDir = value();
-        else if (a == "--language") o.language = value();
-        else if (a == "--screenshot") o.screenshot = value();
+        } else if (a == "--script")
+            o.script = value();
+        else if (a == "--out")
+            o.out = value();
+        else if (a == "--data-dir")
+            o.dataDir = value();
+        else if (a == "--language")
+            o.language = value();
+        else if (a == "--screenshot")
+            o.screenshot = value();
         else if (a == "--size") {
             const std::string& v = value();
             size_t x = v.find('x');
@@ -58,7 +68,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.height = static_cast<int>(h);
         } else if (a == "--seed") {
             long s = 0;
-            if (!parseLong(value(), s) || s < 0 || s > 4294967295L) throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295");
+            if (!parseLong(value(), s) || s < 0 || s > 4294967295L)
+                throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295");
             o.seed = static_cast<std::uint32_t>(s);
         } else
             throw std::invalid_argument("unknown option " + a);

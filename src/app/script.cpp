@@ -17,12 +17,18 @@ struct Syntax {
 
 const std::map<std::string, Syntax>& syntaxes() {
     static const std::map<std::string, Syntax> table = {
-        {"touch-down", {ScriptEvent::TouchDown, "iff"}}, {"touch-move", {ScriptEvent::TouchMove, "iff"}},
-        {"touch-up", {ScriptEvent::TouchUp, "iff"}},     {"pointer-down", {ScriptEvent::PointerDown, "ff"}},
-        {"pointer-up", {ScriptEvent::PointerUp, "ff"}},  {"tap", {ScriptEvent::Tap, "n"}},
-        {"back-down", {ScriptEvent::BackDown, ""}},      {"back-up", {ScriptEvent::BackUp, ""}},
-        {"accel", {ScriptEvent::Accel, "fff"}},          {"dt", {ScriptEvent::Dt, "f"}},
-        {"watch", {ScriptEvent::Watch, "n"}},            {"dump", {ScriptEvent::Dump, ""}},
+        {"touch-down", {ScriptEvent::TouchDown, "iff"}},
+        {"touch-move", {ScriptEvent::TouchMove, "iff"}},
+        {"touch-up", {ScriptEvent::TouchUp, "iff"}},
+        {"pointer-down", {ScriptEvent::PointerDown, "ff"}},
+        {"pointer-up", {ScriptEvent::PointerUp, "ff"}},
+        {"tap", {ScriptEvent::Tap, "n"}},
+        {"back-down", {ScriptEvent::BackDown, ""}},
+        {"back-up", {ScriptEvent::BackUp, ""}},
+        {"accel", {ScriptEvent::Accel, "fff"}},
+        {"dt", {ScriptEvent::Dt, "f"}},
+        {"watch", {ScriptEvent::Watch, "n"}},
+        {"dump", {ScriptEvent::Dump, ""}},
     };
     return table;
 }
@@ -72,7 +78,8 @@ Script parseScript(std::istream& in) {
             const std::string& a = w[i + 2];
             if (args[i] == 'i') {
                 long id = 0;
-                if (!parseLong(a, id) || id < 0 || id > 63) fault(lineNo, "touch id must be 0 to 63, found \"" + a + "\"");
+                if (!parseLong(a, id) || id < 0 || id > 63)
+                    fault(lineNo, "touch id must be 0 to 63, found \"" + a + "\"");
                 e.id = static_cast<int>(id);
             } else if (args[i] == 'f') {
                 float v = 0;

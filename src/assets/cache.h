@@ -1,7 +1,8 @@
 #pragma once
-// Content is made once per run: these return the piece of that name from the run's resources, making it
+// Content is made once per run: these return the item of that name from the run's resources, making it
 // with `make()` only when it is not there yet.
 
+#include <functional>
 #include <string>
 
 #include "engine/resources.h"
@@ -30,6 +31,15 @@ engine::SoundClip* cachedClip(engine::Resources& r, const std::string& name, Mak
     engine::SoundClip c = make();
     c.name = name;
     return r.addClip(std::move(c));
+}
+
+// For pictures that depend on nothing but their name (the room's surfaces): drawn once per process and
+// copied into each run, so a test suite that starts many runs draws them once.
+const engine::Texture& processTexture(const std::string& name, const std::function<engine::Texture()>& make);
+
+inline engine::Texture* sharedTexture(engine::Resources& r, const std::string& name,
+                                      const std::function<engine::Texture()>& make) {
+    return cachedTexture(r, name, [&] { return processTexture(name, make); });
 }
 
 }  // namespace assets

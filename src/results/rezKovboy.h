@@ -8,4 +8,12 @@ public:
     static inline bool sost_Object_New = false;  // show request, set by the duel
 
     static void ClassInit() { sost_Object_New = false; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool sost_Object_Tek = false;
+    float screenW = 0.0f;
+    float koefW = 0.0f;
 };

@@ -1,5 +1,30 @@
 #include "results/score.h"
 
+#include "core/basicModule.h"
+#include "core/language.h"
+#include "core/number_format.h"
+#include "core/screen_element.h"
 #include "engine/runtime.h"
+#include "results/rating.h"
 
 ENGINE_CLASS_INIT(score);
+
+void score::Start() {
+    const ScreenScale s = screenScale();
+    screenW = s.screenW;
+    koefW = s.koefW;
+    text().fontSize = s.fontSize(30.0f);
+}
+
+void score::Update() {
+    applyShowRequest(sost_Object_New, sost_Object_Tek, text().enabled);
+    if (!sost_Object_Tek) return;
+
+    const auto group = targetGroup(basicModule::tip_Mishen);
+    if (!group) return;  // no exercise of that number: the line keeps what it showed
+    const bool russian = languageIsRussian();
+    const char* label =
+        *group == TargetGroup::Points ? (russian ? "ОЧКОВ - " : "SCORE - ") : (russian ? "ПОПАДАНИЙ - " : "HITS - ");
+    text().text = label + formatInt(basicModule::tekScore) + "\n" + (russian ? "ВРЕМЯ - " : "TIME - ") +
+                  formatF1(basicModule::timeFire);
+}

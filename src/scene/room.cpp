@@ -16,7 +16,7 @@ using engine::Vec3;
 namespace {
 
 engine::Texture* floorTexture(engine::Resources& r) {
-    return assets::cachedTexture(r, "polBeton", [] {
+    return assets::sharedTexture(r, "polBeton", [] {
         engine::Texture t = assets::concreteTexture("polBeton", 256, 256, {0.50f, 0.49f, 0.46f, 1}, 21);
         // Saw cuts between the slabs.
         assets::fillRect(t, 0, 0, 256, 2, {0.22f, 0.22f, 0.21f, 0.8f});
@@ -26,7 +26,7 @@ engine::Texture* floorTexture(engine::Resources& r) {
 }
 
 engine::Texture* blockWallTexture(engine::Resources& r) {
-    return assets::cachedTexture(r, "stenaBloki", [] {
+    return assets::sharedTexture(r, "stenaBloki", [] {
         engine::Texture t = assets::concreteTexture("stenaBloki", 256, 256, {0.66f, 0.64f, 0.58f, 1}, 33);
         const Color mortar{0.42f, 0.41f, 0.38f, 1};
         for (int row = 0; row < 6; ++row) {
@@ -41,15 +41,15 @@ engine::Texture* blockWallTexture(engine::Resources& r) {
 }
 
 engine::Texture* backWallTexture(engine::Resources& r) {
-    return assets::cachedTexture(r, "stenaZadnyaya", [] {
-        engine::Texture t = assets::concreteTexture("stenaZadnyaya", 128, 128, {0.17f, 0.16f, 0.15f, 1}, 45);
+    return assets::sharedTexture(r, "stenaZadnyaya", [] {
+        engine::Texture t = assets::concreteTexture("stenaZadnyaya", 128, 128, {0.13f, 0.125f, 0.12f, 1}, 45);
         assets::modulateNoise(t, 0.08f, 16, 2, 46);  // rubber facing, a little uneven
         return t;
     });
 }
 
 engine::Texture* plankTexture(engine::Resources& r) {
-    return assets::cachedTexture(r, "doski", [] {
+    return assets::sharedTexture(r, "doski", [] {
         engine::Texture t =
             assets::woodTexture("doski", 256, 256, {0.62f, 0.45f, 0.28f, 1}, {0.36f, 0.23f, 0.12f, 1}, 7);
         for (int i = 0; i < 8; ++i) {
@@ -62,7 +62,7 @@ engine::Texture* plankTexture(engine::Resources& r) {
 }
 
 engine::Texture* logTexture(engine::Resources& r) {
-    return assets::cachedTexture(r, "brevno", [] {
+    return assets::sharedTexture(r, "brevno", [] {
         // Along the log: the grain has to run with the cylinder's height, which is the picture's v.
         return assets::rotated(
             assets::woodTexture("brevno", 256, 128, {0.55f, 0.40f, 0.24f, 1}, {0.30f, 0.19f, 0.10f, 1}, 13));
@@ -70,7 +70,7 @@ engine::Texture* logTexture(engine::Resources& r) {
 }
 
 engine::Texture* ceilingTexture(engine::Resources& r) {
-    return assets::cachedTexture(r, "potolok", [] {
+    return assets::sharedTexture(r, "potolok", [] {
         engine::Texture t = assets::concreteTexture("potolok", 128, 128, {0.72f, 0.72f, 0.70f, 1}, 51);
         assets::fillRect(t, 0, 0, 128, 3, {0.35f, 0.35f, 0.36f, 1});
         assets::fillRect(t, 0, 0, 3, 128, {0.35f, 0.35f, 0.36f, 1});
@@ -180,15 +180,15 @@ void buildRoom(engine::Runtime& rt) {
     engine::Light ambient;
     ambient.kind = engine::LightKind::Ambient;
     ambient.color = {0.92f, 0.95f, 1.0f, 1};
-    ambient.intensity = 0.28f;
+    ambient.intensity = 0.22f;
     light(rt, &tir, "svetRasseyanny", {0, 2, 0}, ambient);
 
     engine::Light key;
     key.kind = engine::LightKind::Directional;
     key.color = {1.0f, 0.96f, 0.88f, 1};
-    key.intensity = 0.55f;
+    key.intensity = 0.42f;
     GameObject& sun = light(rt, &tir, "svetOsnovnoy", {0, kCeilingY, -1}, key);
-    sun.setLocalEulerAngles({38, 8, 0});  // from above and behind the shooter, down the range
+    sun.setLocalEulerAngles({50, 8, 0});  // from above and behind the shooter, down the range
 
     engine::Light lane;
     lane.kind = engine::LightKind::Point;
@@ -198,7 +198,7 @@ void buildRoom(engine::Runtime& rt) {
     light(rt, &tir, "svetLampa1", {0, kCeilingY - 0.3f, 3.0f}, lane);
     light(rt, &tir, "svetLampa2", {0, kCeilingY - 0.3f, 9.5f}, lane);
     engine::Light flood = lane;  // the target line is the brightest place of the room
-    flood.intensity = 1.3f;
+    flood.intensity = 1.7f;
     flood.range = 6.0f;
     light(rt, &tir, "svetMisheni1", {-1.3f, kCeilingY - 0.6f, 12.6f}, flood);
     light(rt, &tir, "svetMisheni2", {1.3f, kCeilingY - 0.6f, 12.6f}, flood);

@@ -13,7 +13,7 @@ public:
         glGenSamplers(1, &id_);
         glSamplerParameteri(id_, GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(id_, GL_TEXTURE_WRAP_T, wrap);
-        glSamplerParameteri(id_, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glSamplerParameteri(id_, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         glSamplerParameteri(id_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
     ~GlSampler() {

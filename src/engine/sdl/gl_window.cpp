@@ -3,7 +3,19 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace engine::sdl {
+
+namespace {
+bool softwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string r = name ? name : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "Software", "swrast"})
+        if (r.find(soft) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
 
 void preferOffscreenVideo() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT); }
 
@@ -27,6 +39,14 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowSettings& s, std::string& e
         w->window_ =
             SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height, flags);
         if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
+        // On a software rasterizer four samples cost more than the frame's whole budget: drawn without.
+        if (w->context_ && msaa && softwareRenderer()) {
+            SDL_GL_DeleteContext(static_cast<SDL_GLContext>(w->context_));
+            w->context_ = nullptr;
+            SDL_DestroyWindow(w->window_);
+            w->window_ = nullptr;
+            continue;
+        }
         if (w->context_) {
             w->multisampled_ = msaa;
             break;
@@ -56,5 +76,7 @@ GlWindow::~GlWindow() {
 }
 
 void GlWindow::present() { SDL_GL_SwapWindow(window_); }
+
+void GlWindow::waitForGpu() const { glFinish(); }
 
 }  // namespace engine::sdl

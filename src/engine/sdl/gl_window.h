@@ -15,7 +15,7 @@ struct WindowSettings {
     int height = 768;
     bool fullscreen = false;
     bool hidden = false;
-    bool multisample = true;  // 4x where the driver offers it
+    bool multisample = true;  // 4x where a hardware driver offers it
     bool vsync = true;
 };
 
@@ -32,6 +32,7 @@ public:
     int height() const { return height_; }
     bool multisampled() const { return multisampled_; }
     void present();
+    void waitForGpu() const;  // until every command sent so far has run: for timing frames
 
 private:
     GlWindow() = default;

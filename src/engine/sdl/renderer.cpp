@@ -83,15 +83,12 @@ void main() {
         shine += uSpotColor * k * pow(max(dot(n, normalize(ls + v)), 0.0), 32.0) * step(0.0, nls);
     }
 
+    // Point lights light without a highlight: many of them, over the whole frame, on a software GPU.
     for (int i = 0; i < uPointCount; ++i) {
         vec3 tp = uPointPos[i].xyz - vWorld;
-        float d = length(tp);
-        if (d >= uPointPos[i].w) continue;
-        vec3 lp = tp / d;
-        float k = falloff(d, uPointPos[i].w);
-        float nlp = max(dot(n, lp), 0.0);
-        diffuse += uPointColor[i] * nlp * k;
-        shine += uPointColor[i] * k * pow(max(dot(n, normalize(lp + v)), 0.0), 24.0) * step(0.0, nlp);
+        float d2 = dot(tp, tp);
+        float k = clamp(1.0 - d2 / (uPointPos[i].w * uPointPos[i].w), 0.0, 1.0);
+        diffuse += uPointColor[i] * (max(dot(n, tp), 0.0) * inversesqrt(max(d2, 1e-6)) * k * k);
     }
     fragColor = vec4(base.rgb * diffuse + shine * 0.18, base.a);
 }
@@ -315,8 +312,11 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         if (o->renderer->material.transparent || o->renderer->material.color.a < 1.0f)
             transparent.push_back({o.get(), glm::length(o->position() - eye)});
         else
-            opaque.push_back({o.get(), 0});
+            opaque.push_back({o.get(), glm::length(o->position() - eye)});
     }
+    // Near things first, so the depth test turns away what lies behind them before it is shaded.
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
 

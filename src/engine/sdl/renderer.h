@@ -2,7 +2,8 @@
 // Draws a run's scene with OpenGL 3.3 core into the bound framebuffer: every active mesh renderer seen by
 // the first active camera (opaque first, then transparent ones back to front), then the screen pictures
 // and texts by depth. Needs a current context; serves one run, since it keeps its GPU copies of that run's
-// content by address.
+// content by address: a picture or mesh is copied on first use, so content changes by pointing a material
+// at another picture, never by redrawing one in place.
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,21 @@
+// One shot's ray cast into the range, as the shot resolution casts it.
+#include <benchmark/benchmark.h>
+
+#include "engine/runtime.h"
+#include "scene/game_scene.h"
+
+static void RayCastIntoTheRoom(benchmark::State& state) {
+    engine::Runtime rt;
+    scene::buildGame(rt);
+    rt.start();
+    rt.frame(1.0f / 60.0f);
+    const engine::Vec3 from{0, 1.6f, -1}, dir = glm::normalize(engine::Vec3(0.05f, 0.02f, 1));
+    engine::RayHit hit;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rt.raycast(from, dir, 35, hit));
+        benchmark::DoNotOptimize(hit.point);
+    }
+}
+BENCHMARK(RayCastIntoTheRoom);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,148 @@
+#include "engine/sdl/input_pump.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+InputPump::InputPump(Input& input, SdlPlatform& platform, int width, int height)
+    : input_(input), platform_(platform), width_(width), height_(height) {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) openController(i);
+}
+
+InputPump::~InputPump() {
+    for (SDL_GameController* c : platform_.controllers) SDL_GameControllerClose(c);
+    platform_.controllers.clear();
+}
+
+void InputPump::openController(int index) {
+    SDL_GameController* c = SDL_GameControllerOpen(index);
+    if (!c) return;
+    for (SDL_GameController* known : platform_.controllers)
+        if (known == c) {
+            SDL_GameControllerClose(c);  // opened twice: drop the extra reference
+            return;
+        }
+    platform_.controllers.push_back(c);
+    if (SDL_GameControllerHasSensor(c, SDL_SENSOR_ACCEL))
+        haveSensor_ = SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_ACCEL, SDL_TRUE) == 0 || haveSensor_;
+}
+
+bool InputPump::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (fingers_.empty() && !mouseDown_) {
+                mouseDown_ = true;
+                input_.touchDown(0, pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+                input_.touchMove(0, pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            input_.touchUp(0, pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_FINGERDOWN: {
+            if (fingers_.count(e.tfinger.fingerId)) break;
+            int id = 1;
+            auto taken = [&](int candidate) {
+                return std::any_of(fingers_.begin(), fingers_.end(),
+                                   [&](const auto& f) { return f.second == candidate; });
+            };
+            while (id < 64 && taken(id)) ++id;
+            if (id >= 64) break;
+            fingers_[e.tfinger.fingerId] = id;
+            input_.touchDown(
+                id, {e.tfinger.x * static_cast<float>(width_), (1 - e.tfinger.y) * static_cast<float>(height_)});
+            break;
+        }
+        case SDL_FINGERMOTION: {
+            auto it = fingers_.find(e.tfinger.fingerId);
+            if (it != fingers_.end())
+                input_.touchMove(it->second, {e.tfinger.x * static_cast<float>(width_),
+                                              (1 - e.tfinger.y) * static_cast<float>(height_)});
+            break;
+        }
+        case SDL_FINGERUP: {
+            auto it = fingers_.find(e.tfinger.fingerId);
+            if (it == fingers_.end()) break;
+            input_.touchUp(it->second,
+                           {e.tfinger.x * static_cast<float>(width_), (1 - e.tfinger.y) * static_cast<float>(height_)});
+            fingers_.erase(it);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    input_.setBackHeld(down);
+                    break;
+                case SDLK_LEFT:
+                    left_ = down;
+                    break;
+                case SDLK_RIGHT:
+                    right_ = down;
+                    break;
+                case SDLK_UP:
+                    up_ = down;
+                    break;
+                case SDLK_DOWN:
+                    down_ = down;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            openController(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            auto& list = platform_.controllers;
+            for (auto it = list.begin(); it != list.end(); ++it)
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == e.cdevice.which) {
+                    SDL_GameControllerClose(*it);
+                    list.erase(it);
+                    break;
+                }
+            haveSensor_ = false;
+            for (SDL_GameController* c : list)
+                haveSensor_ = haveSensor_ || SDL_GameControllerIsSensorEnabled(c, SDL_SENSOR_ACCEL);
+            break;
+        }
+        case SDL_CONTROLLERSENSORUPDATE:
+            if (e.csensor.sensor == SDL_SENSOR_ACCEL) {
+                // A controller reads up, away from the earth, with +y out of its top and +z toward the
+                // player; a phone reads the pull of the earth with +z out of its screen.
+                const float* d = e.csensor.data;
+                sensor_ = Vec3(-d[0], d[2], -d[1]) / SDL_STANDARD_GRAVITY;
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void InputPump::update() {
+    if (haveSensor_) {
+        input_.setAcceleration(sensor_);
+        return;
+    }
+    float x = (right_ ? kKeyTilt : 0.0f) - (left_ ? kKeyTilt : 0.0f);
+    float y = (up_ ? kKeyTilt : 0.0f) - (down_ ? kKeyTilt : 0.0f);
+    input_.setAcceleration({x, y, -std::sqrt(std::max(0.0f, 1 - x * x - y * y))});
+}
+
+}  // namespace engine::sdl

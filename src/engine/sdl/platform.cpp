@@ -1,0 +1,31 @@
+#include "engine/sdl/platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/sdl/locale_names.h"
+
+namespace engine::sdl {
+
+std::string SdlPlatform::languageName() {
+    std::string name = "English";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) name = languageNameForLocale(locales[0].language);
+        SDL_free(locales);
+    }
+    return name;
+}
+
+void SdlPlatform::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        std::fprintf(stderr, "pistol-range: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+}
+
+void SdlPlatform::vibrate(int ms) {
+    Uint32 length = static_cast<Uint32>(std::clamp(ms, 0, 10000));
+    for (SDL_GameController* c : controllers) SDL_GameControllerRumble(c, 0xFFFF, 0xFFFF, length);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,25 @@
+#pragma once
+// The desktop's device services: the system language from the preferred locales, web pages through
+// SDL_OpenURL (no shell), quitting, and vibration as rumble on the game controllers that have it.
+
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace engine::sdl {
+
+class SdlPlatform : public PlatformBackend {
+public:
+    std::string languageName() override;
+    void openUrl(const std::string& url) override;
+    void quit() override { quitRequested = true; }
+    void vibrate(int ms) override;
+
+    std::vector<SDL_GameController*> controllers;  // kept by the input side
+    bool quitRequested = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,20 @@
+#pragma once
+// The question of the end-of-series confirmation.
+
+#include "core/screen_element.h"
+#include "engine/behaviour.h"
+#include "engine/resources.h"
+
+class exitFire : public engine::Behaviour {
+public:
+    static inline bool sost_Object_New = false;  // show request: a copy of basicModule::fireExit
+
+    static void ClassInit() { sost_Object_New = false; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool sost_Object_Tek = false;
+    ScreenScale scale;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The no answer of the end-of-series confirmation: the series goes on as it was.
+
+#include "core/screen_element.h"
+#include "engine/behaviour.h"
+#include "engine/resources.h"
+
+class exitFireNo : public engine::Behaviour {
+public:
+    static inline bool sost_Object_New = false;  // show request: a copy of basicModule::fireExit
+
+    static void ClassInit() { sost_Object_New = false; }
+
+    void Start() override;
+    void Update() override;
+    void OnPress() override;
+
+    engine::SoundClip* clickSound = nullptr;
+
+private:
+    bool sost_Object_Tek = false;
+    ScreenScale scale;
+};

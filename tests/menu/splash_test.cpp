@@ -1,0 +1,76 @@
+// The splash: 3 s over the screen, then a fade of 1.25 s, apart from everything else.
+#include <gtest/gtest.h>
+
+#include "core/basicModule.h"
+#include "menu/menyPlay.h"
+#include "support/game_run.h"
+
+namespace {
+
+engine::ScreenPicture& splash(testing_support::GameRun& run) { return *run.object("zastavka").picture; }
+
+}  // namespace
+
+TEST(Splash, HoldsThreeSecondsAndStartsFadingInTheFrameThatReachesThem) {
+    testing_support::GameRun run;
+    EXPECT_TRUE(splash(run).enabled);
+    run.frames(5, 0.5f);
+    EXPECT_EQ(splash(run).color.a, 1.0f);
+    run.frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(splash(run).color.a, 0.6f);
+    run.frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(splash(run).color.a, 0.2f);
+    EXPECT_TRUE(splash(run).enabled);
+    run.frames(1, 0.5f);
+    EXPECT_EQ(splash(run).color.a, 0.0f);
+    EXPECT_FALSE(splash(run).enabled);
+}
+
+TEST(Splash, OneLongFadeFrameEndsIt) {
+    testing_support::GameRun run;
+    run.frames(1, 2.5f);
+    run.frames(1, 0.5f);  // the fade has begun
+    ASSERT_TRUE(splash(run).enabled);
+    run.frames(1, 1.25f);
+    EXPECT_EQ(splash(run).color.a, 0.0f);
+    EXPECT_FALSE(splash(run).enabled);
+}
+
+TEST(Splash, AFirstFrameOfThreeSecondsEndsHoldAndFadeAtOnce) {
+    testing_support::GameRun run;
+    run.frames(1, 3.0f);
+    EXPECT_EQ(splash(run).color.a, 0.0f);
+    EXPECT_FALSE(splash(run).enabled);
+}
+
+TEST(Splash, APictureStartedDisabledNeverFades) {
+    testing_support::GameRun run;
+    splash(run).enabled = false;
+    run.frames(10, 0.5f);
+    EXPECT_EQ(splash(run).color.a, 1.0f);
+    EXPECT_FALSE(splash(run).enabled);
+}
+
+TEST(Splash, TheMenuEntersBehindIt) {
+    testing_support::GameRun run;
+    run.frames(1);
+    EXPECT_TRUE(splash(run).enabled);
+    EXPECT_EQ(basicModule::faza_Game, 1);
+    EXPECT_TRUE(menyPlay::sost_Object_New);
+    EXPECT_TRUE(run.object("menyPlay").picture->enabled);
+    // It is in front of everything, so presses go to it until it is gone.
+    run.tap("menyPlay");
+    EXPECT_EQ(basicModule::faza_Game, 1);
+}
+
+TEST(Splash, CoversTheWholeScreen) {
+    testing_support::RunOptions o;
+    o.width = 1024;
+    o.height = 600;
+    testing_support::GameRun run(o);
+    const engine::Rect r = *run.rt().screenRect(run.object("zastavka"));
+    EXPECT_FLOAT_EQ(r.x, 0);
+    EXPECT_FLOAT_EQ(r.y, 0);
+    EXPECT_FLOAT_EQ(r.width, 1024);
+    EXPECT_FLOAT_EQ(r.height, 600);
+}

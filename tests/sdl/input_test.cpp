@@ -1,0 +1,100 @@
+// SDL's events as the game sees them through the engine's input.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/sdl/input_pump.h"
+
+namespace {
+struct Pump : ::testing::Test {
+    engine::Input input;
+    engine::sdl::SdlPlatform platform;
+    engine::sdl::InputPump pump{input, platform, 800, 480};
+
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        EXPECT_TRUE(pump.handle(e));
+    }
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        EXPECT_TRUE(pump.handle(e));
+    }
+    void key(Uint32 type, SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = k;
+        EXPECT_TRUE(pump.handle(e));
+    }
+};
+}  // namespace
+
+TEST_F(Pump, TheMouseIsTouchZeroWithTheOriginBottomLeft) {
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 80);
+    input.beginFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touch(0).id, 0);
+    EXPECT_EQ(input.touch(0).position, engine::Vec2(100, 400));
+    EXPECT_TRUE(input.pointerPressed());
+    mouse(SDL_MOUSEMOTION, 120, 90);
+    input.beginFrame();
+    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Moved);
+    mouse(SDL_MOUSEBUTTONUP, 120, 90);
+    input.beginFrame();
+    EXPECT_TRUE(input.pointerReleased());
+    input.beginFrame();
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(Pump, FingersAreTouchesAndKeepTheMouseOut) {
+    finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10);  // ignored while a finger is down
+    finger(SDL_FINGERDOWN, 78, 0.75f, 0.5f);
+    input.beginFrame();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touch(0).position, engine::Vec2(200, 360));
+    EXPECT_EQ(input.touch(1).position, engine::Vec2(600, 240));
+    EXPECT_NE(input.touch(0).id, 0);
+    EXPECT_NE(input.touch(0).id, input.touch(1).id);
+    finger(SDL_FINGERUP, 77, 0.25f, 0.25f);
+    finger(SDL_FINGERUP, 99, 0.5f, 0.5f);  // a finger never seen down
+    input.beginFrame();
+    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(Pump, EscapeIsTheBackKeyAndArrowsTilt) {
+    pump.update();
+    EXPECT_EQ(input.acceleration(), engine::Vec3(0, 0, -1));
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_UP);
+    pump.update();
+    EXPECT_TRUE(input.backHeld());
+    engine::Vec3 a = input.acceleration();
+    EXPECT_LT(a.x, 0);
+    EXPECT_GT(a.y, 0);
+    EXPECT_NEAR(glm::length(a), 1, 1e-5f);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_LEFT);
+    key(SDL_KEYUP, SDLK_UP);
+    pump.update();
+    EXPECT_FALSE(input.backHeld());
+    EXPECT_EQ(input.acceleration(), engine::Vec3(0, 0, -1));
+}
+
+TEST_F(Pump, TheCloseButtonEndsTheProgram) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    EXPECT_FALSE(pump.handle(e));
+}
