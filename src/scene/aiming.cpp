@@ -182,7 +182,8 @@ void buildControls(engine::Runtime& rt, const assets::AimingContent& c) {
     // The knob is drawn over the base; the code places the anchors when the controls show.
     rt.scene().addBehaviour<joyStrelki>(picture(rt, "joyStrelki", {0.8f, 0.3f, 2}, c.stickBase));
     rt.scene().addBehaviour<joyCentr>(picture(rt, "joyCentr", {0.8f, 0.3f, 3}, c.stickKnob));
-    auto& button = rt.scene().addBehaviour<knFire>(picture(rt, "knFire", {0.15f, 0.3f, 2}, c.fireButton.eng));
+    // The fire button takes its label in the language of the moment when it shows.
+    auto& button = rt.scene().addBehaviour<knFire>(picture(rt, "knFire", {0.15f, 0.3f, 2}, nullptr));
     button.textureRus = c.fireButton.rus;
     button.textureEng = c.fireButton.eng;
 }
