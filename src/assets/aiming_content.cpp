@@ -1,5 +1,6 @@
 #include "assets/aiming_content.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,13 +68,17 @@ Texture smokePicture() {
 
 Texture flamePicture() {
     Texture t = canvas("muzzleFlame", 64, 64);
-    radialGradient(t, 32, 32, 30, {1, 0.95f, 0.7f, 1}, {1, 0.45f, 0.05f, 0});
-    for (int i = 0; i < 8; ++i) {
-        float a = static_cast<float>(i) * kPi / 4 + 0.3f;
-        float r = i % 2 ? 22.0f : 30.0f;
-        drawLine(t, 32, 32, 32 + std::cos(a) * r, 32 + std::sin(a) * r, 5, {1, 0.75f, 0.25f, 0.7f});
-    }
-    fillCircle(t, 32, 32, 9, {1, 1, 0.9f, 1});
+    // A soft star: five uneven petals around a white-hot core, fading to orange at their tips.
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            float dx = (static_cast<float>(x) - 31.5f) / 31.5f, dy = (static_cast<float>(y) - 31.5f) / 31.5f;
+            float r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
+            float petal = std::pow(std::fabs(std::cos(2.5f * a + 0.4f)), 3.0f);
+            float reach = 0.45f + 0.55f * petal * (0.8f + 0.2f * std::sin(3 * a));
+            float k = std::clamp(1 - r / reach, 0.0f, 1.0f);
+            float heat = std::clamp(1 - r * 1.6f, 0.0f, 1.0f);
+            setPixel(t, x, y, {1, 0.55f + 0.45f * heat, 0.15f + 0.8f * heat * heat, std::min(1.0f, k * 1.8f)});
+        }
     return t;
 }
 
@@ -146,7 +151,7 @@ AimingContent aimingContent(engine::Resources& r) {
     c.flame = cachedTexture(r, "muzzleFlame", flamePicture);
     c.flameSide = cachedTexture(r, "muzzleFlameSide", flameSidePicture);
     c.casing = cachedMesh(r, "casing", [] { return cylinder("casing", 0.0049f, 0.019f, 14); });
-    c.puff = cachedMesh(r, "smokePuff", [] { return quad("smokePuff", 0.03f, 0.03f); });
+    c.puff = cachedMesh(r, "smokePuff", [] { return quad("smokePuff", 0.04f, 0.04f); });
     c.flameQuad = cachedMesh(r, "flameQuad", [] { return quad("flameQuad", 1.0f, 1.0f); });
     for (int p = 0; p < 5; ++p) c.shots[static_cast<size_t>(p)] = cachedClip(r, kShotNames[p], [p] { return shot(p); });
     for (int n = 1; n <= 6; ++n)
