@@ -28,7 +28,7 @@ std::string elementName(const engine::Scene& scene, const engine::GameObject& o)
 }
 
 std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& watched, size_t& sounds, size_t& opened,
-                 size_t& vibrations) {
+                 size_t& vibrations, size_t& adCalls) {
     std::ostringstream s;
     s << "{\"frame\":" << rt.frameCount() << ",\"ui\":[";
     bool first = true;
@@ -65,10 +65,19 @@ std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& wa
     for (size_t i = vibrations; i < rt.vibrations.size(); ++i)
         s << (i > vibrations ? "," : "") << "{\"ms\":" << rt.vibrations[i].ms << ",\"frame\":" << rt.vibrations[i].frame
           << "}";
+    s << "],\"ads\":[";
+    first = true;
+    for (const engine::AdCall& c : rt.ads().calls(adCalls)) {
+        if (c.operation == engine::AdOperation::IsLoaded) continue;  // asked every frame, it would drown the rest
+        s << (first ? "" : ",") << "{\"call\":" << jsonString(engine::adOperationName(c.operation))
+          << ",\"value\":" << c.value << ",\"frame\":" << c.frame << "}";
+        first = false;
+    }
     s << "],\"quit\":" << (rt.quitRequested ? "true" : "false") << "}";
     sounds = rt.sounds.size();
     opened = rt.opened.size();
     vibrations = rt.vibrations.size();
+    adCalls = rt.ads().callCount();
     return s.str();
 }
 
@@ -129,7 +138,7 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
     float dt = options.dt;
     std::vector<engine::GameObject*> watched;
     std::set<engine::GameObject*> watchedSet;
-    size_t sounds = 0, opened = 0, vibrations = 0;
+    size_t sounds = 0, opened = 0, vibrations = 0, adCalls = 0;
     ScriptFeeder feeder(script, rt);
 
     for (long f = 1; f <= frames; ++f) {
@@ -141,7 +150,7 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
             if (watchedSet.insert(o).second) watched.push_back(o);
         }
         rt.frame(dt);
-        if (wantDump) out << dump(rt, watched, sounds, opened, vibrations) << "\n";
+        if (wantDump) out << dump(rt, watched, sounds, opened, vibrations, adCalls) << "\n";
         if (rt.quitRequested) break;  // the game has ended itself
     }
     out << storeLine(rt.store()) << "\n";

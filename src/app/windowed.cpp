@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <stdexcept>
 
@@ -62,6 +63,9 @@ int runWindowed(const Options& options, const Script& script) {
     engine::sdl::SdlAudio audio;
     rt.setAudio(&audio);
     engine::sdl::InputPump pump(rt.input(), platform, window->width(), window->height());
+    // No ad is drawn, so nobody can close an interstitial: it closes by itself, as a watched one would.
+    rt.ads().setCloseDelay(std::chrono::seconds(2));
+    rt.ads().setRecording(false);  // nothing reads the calls here, and the log would grow every frame
 
     scene::buildGame(rt);
     rt.start();

@@ -30,35 +30,35 @@ struct Palette {
 constexpr float kMm = 0.001f;
 
 // Geometry of one part, authored in millimetres and gathered per finish.
-class Piece {
+class Shapes {
 public:
-    explicit Piece(Mat4 frame = Mat4(1.0f)) : frame_(frame) {}
+    explicit Shapes(Mat4 frame = Mat4(1.0f)) : frame_(frame) {}
 
     // An axis-aligned box between two corners.
-    Piece& box(Finish f, Vec3 lo, Vec3 hi) { return boxAt(f, (lo + hi) * 0.5f, hi - lo); }
+    Shapes& box(Finish f, Vec3 lo, Vec3 hi) { return boxAt(f, (lo + hi) * 0.5f, hi - lo); }
     // A box turned by Euler angles about its centre.
-    Piece& boxAt(Finish f, Vec3 centre, Vec3 size, Vec3 euler = {0, 0, 0}) {
+    Shapes& boxAt(Finish f, Vec3 centre, Vec3 size, Vec3 euler = {0, 0, 0}) {
         add(f, assets::box("part", size * kMm), place(centre * kMm, euler));
         return *this;
     }
     // A box on both sides of the middle: x from `x0` to `x1` and from -x1 to -x0.
-    Piece& pair(Finish f, float x0, float x1, Vec3 lo, Vec3 hi) {
+    Shapes& pair(Finish f, float x0, float x1, Vec3 lo, Vec3 hi) {
         box(f, {x0, lo.y, lo.z}, {x1, hi.y, hi.z});
         return box(f, {-x1, lo.y, lo.z}, {-x0, hi.y, hi.z});
     }
     // A round bar along z (before `euler`), centred on `centre`.
-    Piece& rodZ(Finish f, Vec3 centre, float radius, float length, Vec3 euler = {0, 0, 0}, int segments = 20) {
+    Shapes& rodZ(Finish f, Vec3 centre, float radius, float length, Vec3 euler = {0, 0, 0}, int segments = 20) {
         add(f, cylinder("part", radius * kMm, length * kMm, segments),
             place(centre * kMm, euler) * place({0, 0, 0}, {90, 0, 0}));
         return *this;
     }
     // A round bar across the pistol, along x.
-    Piece& rodX(Finish f, Vec3 centre, float radius, float length, int segments = 16) {
+    Shapes& rodX(Finish f, Vec3 centre, float radius, float length, int segments = 16) {
         add(f, cylinder("part", radius * kMm, length * kMm, segments), place(centre * kMm, {0, 0, 90}));
         return *this;
     }
     // A bar in the pistol's middle plane from (y, z) point a to point b, `width` across and `thick` deep.
-    Piece& beam(Finish f, float ya, float za, float yb, float zb, float width, float thick) {
+    Shapes& beam(Finish f, float ya, float za, float yb, float zb, float width, float thick) {
         float dy = yb - ya, dz = zb - za;
         float length = std::sqrt(dy * dy + dz * dz);
         // The box's length runs along y; tip it so that y points from a to b.
@@ -66,12 +66,12 @@ public:
         return boxAt(f, {0, (ya + yb) * 0.5f, (za + zb) * 0.5f}, {width, length, thick}, {angle, 0, 0});
     }
     // A round dot facing the shooter, for the sights.
-    Piece& dot(Finish f, Vec3 centre, float radius) {
+    Shapes& dot(Finish f, Vec3 centre, float radius) {
         add(f, disc("part", radius * kMm, 12), place(centre * kMm));
         return *this;
     }
     // A dark disc facing forward: the bore seen from the muzzle side.
-    Piece& bore(Vec3 centre, float radius) {
+    Shapes& bore(Vec3 centre, float radius) {
         add(kBore, disc("part", radius * kMm, 16), place(centre * kMm, {0, 180, 0}));
         return *this;
     }
@@ -106,22 +106,22 @@ private:
     std::array<Mesh, kFinishCount> meshes_;
 };
 
-// A piece whose geometry is moved by `dz` millimetres along the barrel (the slide drawn back).
+// The frame of a part moved `dz` millimetres along the barrel (the slide drawn back).
 Mat4 shifted(float dz) { return place({0, 0, dz * kMm}); }
-// A piece turned about a pivot across the pistol (the hammer cocked).
+// The frame of a part turned about a pivot across the pistol (the hammer cocked).
 Mat4 turned(Vec3 pivot, float degrees) { return place(pivot * kMm, {degrees, 0, 0}) * place(-pivot * kMm); }
 
 // What a model consists of: the fixed parts, the slide drawn at a given offset, the hammer at a given turn.
 struct Design {
-    const char* name;
-    Palette palette;
-    std::function<void(Piece&)> frame;
-    std::function<void(Piece&)> slide;      // drawn twice: forward and shifted back by slideTravel
-    float slideTravel;                      // millimetres
-    std::function<void(Piece&)> slideBack;  // replaces the shifted slide where the action does not slide
-    std::function<void(Piece&)> hammer;     // empty: no hammer
-    Vec3 hammerPivot;
-    float hammerCock;  // degrees, negative tips the hammer back
+    const char* name = "";
+    Palette palette{};
+    std::function<void(Shapes&)> frame;
+    std::function<void(Shapes&)> slide;      // drawn twice: forward and shifted back by slideTravel
+    float slideTravel = 0;                   // millimetres
+    std::function<void(Shapes&)> slideBack;  // replaces the shifted slide where the action does not slide
+    std::function<void(Shapes&)> hammer;     // empty: no hammer
+    Vec3 hammerPivot{0, 0, 0};
+    float hammerCock = 0;  // degrees, negative tips the hammer back
 };
 
 // A raked grip hanging from `top` (the middle of its upper end): frame, panels and magazine floor.
@@ -135,7 +135,7 @@ struct Grip {
         float edgeY = top.y - depth * 0.5f * std::sin(r), edgeZ = top.z + depth * 0.5f * std::cos(r);
         return edgeZ - (edgeY - y) * std::tan(r);
     }
-    void add(Piece& p) const {
+    void add(Shapes& p) const {
         float r = rake * 3.14159265f / 180.0f;
         Vec3 down{0, -std::cos(r), -std::sin(r)};
         Vec3 euler{rake, 0, 0};
@@ -148,7 +148,7 @@ struct Grip {
 
 // A trigger guard under the frame (from `yTop` down to `yBottom`), its front at `zFront`, closed at the
 // back by the grip's front strap; and the trigger inside it.
-void triggerGuard(Piece& p, const Grip& g, float yTop, float yBottom, float zFront) {
+void triggerGuard(Shapes& p, const Grip& g, float yTop, float yBottom, float zFront) {
     float zBack = g.frontZ(yBottom + 12) + 3;
     p.box(kMetal, {-5, yBottom, zFront - 7}, {5, yTop, zFront});
     p.box(kMetal, {-5, yBottom, zBack}, {5, yBottom + 6, zFront});
@@ -157,7 +157,7 @@ void triggerGuard(Piece& p, const Grip& g, float yTop, float yBottom, float zFro
 }
 
 // Rear sight: two blades either side of a notch, tops on the sight line.
-void rearSight(Piece& p, float halfWidth, float notch, float yBase, float z0, float z1) {
+void rearSight(Shapes& p, float halfWidth, float notch, float yBase, float z0, float z1) {
     p.pair(kMetal, notch, halfWidth, {0, yBase, z0}, {0, 0, z1});
     p.box(kMetal, {-notch, yBase, z0}, {notch, yBase + 2.5f, z1});
 }
@@ -167,7 +167,7 @@ Design beretta() {
     d.name = "Beretta";
     d.palette.colors = {Color{0.15f, 0.15f, 0.16f, 1}, Color{0.60f, 0.60f, 0.62f, 1}, Color{0.05f, 0.05f, 0.05f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.95f, 0.95f, 0.90f, 1}};
-    d.frame = [](Piece& p) {
+    d.frame = [](Shapes& p) {
         p.rodZ(kSteel, {0, -20, -63}, 7.5f, 124);  // the barrel shows through the open slide
         p.box(kMetal, {-11, -44, -160}, {11, -32, -20});
         p.box(kMetal, {-12, -58, -205}, {12, -32, -130});
@@ -175,7 +175,7 @@ Design beretta() {
         g.add(p);
         triggerGuard(p, g, -44, -86, -60);
     };
-    d.slide = [](Piece& p) {
+    d.slide = [](Shapes& p) {
         p.box(kMetal, {-14, -32, -217}, {14, -6, -125});
         p.pair(kMetal, 9, 14, {0, -32, -125}, {0, -13, -18});  // the open top
         p.box(kMetal, {-13, -32, -18}, {13, -9, 0});
@@ -188,7 +188,7 @@ Design beretta() {
         p.bore({0, -20, 0.3f}, 5);
     };
     d.slideTravel = -45;
-    d.hammer = [](Piece& p) {
+    d.hammer = [](Shapes& p) {
         p.box(kMetal, {-4, -32, -224}, {4, -9, -216});
         p.box(kMetal, {-4, -12, -228}, {4, -8, -216});
     };
@@ -202,7 +202,7 @@ Design luger() {
     d.name = "Luger";
     d.palette.colors = {Color{0.13f, 0.14f, 0.19f, 1}, Color{0.16f, 0.17f, 0.22f, 1}, Color{0.42f, 0.24f, 0.11f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.9f, 0.9f, 0.85f, 1}};
-    d.frame = [](Piece& p) {
+    d.frame = [](Shapes& p) {
         p.rodZ(kSteel, {0, -20, -50}, 8, 100);
         p.rodZ(kSteel, {0, -20, -108}, 10.5f, 16);
         p.box(kSteel, {-4, -14, -12}, {4, -11, -1});
@@ -215,14 +215,14 @@ Design luger() {
         triggerGuard(p, g, -46, -80, -100);
     };
     // The toggle lies flat with the breech closed and breaks upward when the shot throws it open.
-    d.slide = [](Piece& p) {
+    d.slide = [](Shapes& p) {
         p.box(kMetal, {-9, -14, -176}, {9, -3, -112});
         p.box(kMetal, {-8, -14, -206}, {8, -3, -176});
         rearSight(p, 8, 1.8f, -3, -204, -196);
         p.rodX(kMetal, {0, -9, -212}, 8.5f, 34);
     };
     d.slideTravel = 0;
-    d.slideBack = [](Piece& p) {
+    d.slideBack = [](Shapes& p) {
         p.box(kMetal, {-9, -14, -150}, {9, -3, -112});
         p.beam(kMetal, -9, -150, 14, -176, 16, 10);
         p.beam(kMetal, 14, -176, -9, -206, 16, 10);
@@ -236,7 +236,7 @@ Design colt() {
     d.name = "Colt";
     d.palette.colors = {Color{0.31f, 0.32f, 0.30f, 1}, Color{0.50f, 0.50f, 0.50f, 1}, Color{0.45f, 0.23f, 0.10f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.9f, 0.9f, 0.85f, 1}};
-    d.frame = [](Piece& p) {
+    d.frame = [](Shapes& p) {
         p.box(kMetal, {-11, -44, -150}, {11, -32, -40});
         p.box(kMetal, {-12, -62, -212}, {12, -32, -150});
         p.boxAt(kMetal, {0, -42, -220}, {22, 9, 22}, {20, 0, 0});  // grip safety
@@ -246,7 +246,7 @@ Design colt() {
         g.add(p);
         triggerGuard(p, g, -44, -86, -74);
     };
-    d.slide = [](Piece& p) {
+    d.slide = [](Shapes& p) {
         p.box(kMetal, {-12.5f, -32, -216}, {12.5f, -6, 0});
         for (int i = 0; i < 6; ++i) {
             float z = -210 + 5.0f * static_cast<float>(i);
@@ -258,7 +258,7 @@ Design colt() {
         p.bore({0, -20, 0.3f}, 5);
     };
     d.slideTravel = -45;
-    d.hammer = [](Piece& p) {
+    d.hammer = [](Shapes& p) {
         p.box(kMetal, {-4, -30, -224}, {4, -12, -216});
         p.rodX(kMetal, {0, -10, -223}, 5, 8);
     };
@@ -272,7 +272,7 @@ Design makarov() {
     d.name = "PM";
     d.palette.colors = {Color{0.11f, 0.11f, 0.13f, 1}, Color{0.40f, 0.40f, 0.42f, 1}, Color{0.36f, 0.17f, 0.10f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.9f, 0.9f, 0.85f, 1}};
-    d.frame = [](Piece& p) {
+    d.frame = [](Shapes& p) {
         p.box(kMetal, {-11, -42, -110}, {11, -34, -20});
         p.box(kMetal, {-12, -60, -156}, {12, -34, -110});
         p.rodZ(kSteel, {0, -20, -47}, 7, 92);
@@ -281,7 +281,7 @@ Design makarov() {
         triggerGuard(p, g, -42, -80, -40);
     };
     // A slide with a rounded back, as on the compact double-action service pistol.
-    d.slide = [](Piece& p) {
+    d.slide = [](Shapes& p) {
         p.box(kMetal, {-14, -34, -161}, {14, -20, 0});
         p.rodZ(kMetal, {0, -20, -80.5f}, 14, 161, {0, 0, 0}, 28);
         p.box(kMetal, {-1.5f, -8, -12}, {1.5f, 0, -4});
@@ -290,7 +290,7 @@ Design makarov() {
         p.bore({0, -20, 0.3f}, 4.5f);
     };
     d.slideTravel = -35;
-    d.hammer = [](Piece& p) {
+    d.hammer = [](Shapes& p) {
         p.box(kMetal, {-4, -30, -167}, {4, -10, -160});
         p.box(kMetal, {-4, -13, -171}, {4, -9, -160});
     };
@@ -305,7 +305,7 @@ Design desert() {
     d.palette.colors = {Color{0.62f, 0.63f, 0.66f, 1}, Color{0.55f, 0.56f, 0.59f, 1}, Color{0.07f, 0.07f, 0.07f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.95f, 0.95f, 0.90f, 1}};
     // The big barrel carries the gas system under its triangular top; only the bolt carrier behind it moves.
-    d.frame = [](Piece& p) {
+    d.frame = [](Shapes& p) {
         p.box(kSteel, {-16, -40, -185}, {16, -14, 0});
         p.box(kSteel, {-4, -14, -150}, {4, -4, 0});
         p.boxAt(kSteel, {9.5f, -13, -75}, {13, 8, 150}, {0, 0, -35});
@@ -317,7 +317,7 @@ Design desert() {
         g.add(p);
         triggerGuard(p, g, -56, -97, -110);
     };
-    d.slide = [](Piece& p) {
+    d.slide = [](Shapes& p) {
         p.box(kMetal, {-16, -42, -270}, {16, -6, -150});
         for (int i = 0; i < 7; ++i) {
             float z = -262 + 6.0f * static_cast<float>(i);
@@ -329,7 +329,7 @@ Design desert() {
         p.rodX(kMetal, {0, -22, -250}, 5, 38);
     };
     d.slideTravel = -32;
-    d.hammer = [](Piece& p) {
+    d.hammer = [](Shapes& p) {
         p.box(kMetal, {-5, -36, -278}, {5, -12, -270});
         p.box(kMetal, {-5, -15, -283}, {5, -11, -270});
     };
@@ -371,24 +371,24 @@ PistolModel buildPistolModel(engine::Runtime& rt, int pistol, GameObject* parent
 
     model.root = &rt.scene().create("Pistol" + name, parent);
 
-    Piece frame;
+    Shapes frame;
     d.frame(frame);
     frame.build(rt, name + "Frame", model.root, meshBase + "frame", d.palette, lo, hi);
 
-    Piece forward;
+    Shapes forward;
     d.slide(forward);
     model.slideForward = forward.build(rt, name + "Zatvor1", model.root, meshBase + "zatvor1", d.palette, lo, hi);
 
-    Piece back(shifted(d.slideTravel));
+    Shapes back(shifted(d.slideTravel));
     (d.slideBack ? d.slideBack : d.slide)(back);
     model.slideBack = back.build(rt, name + "Zatvor2", model.root, meshBase + "zatvor2", d.palette, ignoreLo, ignoreHi);
     model.slideBack->setActive(false);
 
     if (d.hammer) {
-        Piece down;
+        Shapes down;
         d.hammer(down);
         model.hammerDown = down.build(rt, name + "Kurok1", model.root, meshBase + "kurok1", d.palette, lo, hi);
-        Piece cocked(turned(d.hammerPivot, d.hammerCock));
+        Shapes cocked(turned(d.hammerPivot, d.hammerCock));
         d.hammer(cocked);
         model.hammerCocked =
             cocked.build(rt, name + "Kurok2", model.root, meshBase + "kurok2", d.palette, ignoreLo, ignoreHi);

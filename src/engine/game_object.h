@@ -27,6 +27,10 @@ public:
     bool activeInHierarchy() const;
     void setActive(bool on) { active_ = on; }
 
+    // Kept when another scene is loaded. A run has one scene, so nothing acts on it yet.
+    void keepAcrossSceneLoads() { keptAcrossSceneLoads_ = true; }
+    bool keptAcrossSceneLoads() const { return keptAcrossSceneLoads_; }
+
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     GameObject* child(const std::string& name) const;
@@ -80,6 +84,7 @@ private:
     friend class Scene;
     std::string name_;
     bool active_ = true;
+    bool keptAcrossSceneLoads_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<Behaviour*> behaviours_;

@@ -44,7 +44,8 @@ Vec2 TextMeasurer::measure(const std::string& text, int fontSize) const {
 
 Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform)
     : config_(std::move(config)), random_(config_.seed),
-      platform_(platform ? std::move(platform) : std::make_unique<PlatformBackend>()) {
+      platform_(platform ? std::move(platform) : std::make_unique<PlatformBackend>()),
+      ads_(std::make_unique<LocalAdService>([this] { return frame_; })) {
     if (current) throw std::logic_error("one game run at a time");
     current = this;
     for (auto init : classInits()) init();
@@ -53,6 +54,7 @@ Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform
 }
 
 Runtime::~Runtime() {
+    ads_.reset();
     store_.reset();
     current = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads.h"
 #include "engine/input.h"
 #include "engine/platform.h"
 #include "engine/random.h"
@@ -75,6 +76,7 @@ public:
     KeyValueStore& store() { return *store_; }
     Random& random() { return random_; }
     PlatformBackend& platformBackend() { return *platform_; }
+    LocalAdService& ads() { return *ads_; }
     void setAudio(AudioBackend* audio) { audio_ = audio; }
     void setTextMeasurer(const TextMeasurer* m) { measurer_ = m ? m : &fallbackMeasurer_; }
     const TextMeasurer& textMeasurer() const { return *measurer_; }
@@ -119,6 +121,7 @@ private:
     Random random_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<PlatformBackend> platform_;
+    std::unique_ptr<LocalAdService> ads_;  // stopped first: its thread may call into a behaviour
     AudioBackend* audio_ = nullptr;
     TextMeasurer fallbackMeasurer_;
     const TextMeasurer* measurer_ = &fallbackMeasurer_;
@@ -144,6 +147,7 @@ inline const std::string& systemLanguage() { return runtime().languageName(); }
 inline void openUrl(const std::string& url) { runtime().openUrl(url); }
 inline void quitApplication() { runtime().quit(); }
 inline void vibrate(int ms) { runtime().vibrate(ms); }
+inline AdService& ads() { return runtime().ads(); }
 inline bool raycast(const Vec3& origin, const Vec3& dir, float length, RayHit& hit) {
     return runtime().raycast(origin, dir, length, hit);
 }

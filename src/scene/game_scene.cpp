@@ -12,6 +12,7 @@ void buildGame(engine::Runtime& rt) {
     buildAiming(rt);
     buildRange(rt);
     buildResults(rt);
+    buildAds(rt);
 }
 
 }  // namespace scene

@@ -11,5 +11,6 @@ void buildMenu(engine::Runtime& rt);
 void buildAiming(engine::Runtime& rt);
 void buildRange(engine::Runtime& rt);
 void buildResults(engine::Runtime& rt);
+void buildAds(engine::Runtime& rt);
 
 }  // namespace scene
