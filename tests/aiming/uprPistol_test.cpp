@@ -68,11 +68,12 @@ TEST(HeldPistol, ArrivesOneFrameAfterReachingTheRaisedPose) {
     EXPECT_FALSE(uprPistol::podPistolTek) << "the position is reached, the arrival comes next frame";
     EXPECT_FALSE(upravlenie::sost_Object_New);
 
-    BuferCJ::BannerOff = false;
+    const long arrival = run.rt().frameCount() + 1;
     run.frames(1, kFrame);
     EXPECT_TRUE(uprPistol::podPistolTek);
     EXPECT_TRUE(upravlenie::sost_Object_New);
-    EXPECT_TRUE(BuferCJ::BannerOff);
+    EXPECT_EQ(testing_support::adCalls(run.rt(), engine::AdOperation::Hide, engine::AdKind::Banner, arrival), 1)
+        << "the banner is hidden on arrival";
     EXPECT_FLOAT_EQ(basicModule::timeFire, 0.0f);
     expectUnturned(pistol.localRotation);
 }

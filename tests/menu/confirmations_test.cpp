@@ -64,10 +64,11 @@ TEST(Confirmations, QuitYesDropsTheBannerClicksAndEndsTheGameWithTheQuestionStil
     MenuRun run;
     basicModule::gameExit = true;
     run.frames(1);
+    const long press = run.rt().frameCount() + 1;
     run.tap("exitGameYes");
     EXPECT_TRUE(run.rt().quitRequested);
-    EXPECT_TRUE(BuferCJ::BannerOff);
-    EXPECT_TRUE(BuferCJ::BannerDel);
+    EXPECT_EQ(testing_support::adCalls(run.rt(), engine::AdOperation::Destroy, engine::AdKind::Banner, press), 1);
+    EXPECT_GE(testing_support::adCalls(run.rt(), engine::AdOperation::Hide, engine::AdKind::Banner, press), 1);
     EXPECT_EQ(run.soundsFrom("exitGameYes"), 1);
     EXPECT_TRUE(basicModule::gameExit);
     run.frames(1);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads.h"
 #include "engine/runtime.h"
 
 namespace testing_support {
@@ -39,5 +40,9 @@ public:
 private:
     std::unique_ptr<engine::Runtime> rt_;
 };
+
+// How many times the advertising service was asked for `op` on `kind` from frame `since` on; ad requests
+// are served within the frame that raises them, so tests look at the calls rather than the flags.
+int adCalls(engine::Runtime& rt, engine::AdOperation op, int kind, long since = 0);
 
 }  // namespace testing_support
