@@ -22,6 +22,9 @@ void pressStart(int cartridges) {
 }
 
 void raisePistol(testing_support::GameRun& run, int cartridges) {
+    // These tests take the shot requests themselves (takeShotRequest), so the range's shot resolution on the
+    // shot object is put aside.
+    run.object("raschetPuli").setActive(false);
     pressStart(cartridges);
     for (int i = 0; i < 600 && !uprPistol::podPistolTek; ++i) run.frames(1, kFrame);
     run.frames(1, kFrame);  // the aiming controls apply their request

@@ -17,7 +17,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // What the start button does to the shared fields when it starts a series of `cartridges`.
 void pressStart(int cartridges);
 
-// Starts a series and runs frames until the pistol has arrived and the aiming controls are shown.
+// Starts a series and runs frames until the pistol has arrived and the aiming controls are shown; the shot
+// requests stay raised for the test to take.
 void raisePistol(testing_support::GameRun& run, int cartridges = 15);
 
 // Stands in for the shot resolution: takes a raised shot request, returns whether there was one.
