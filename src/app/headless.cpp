@@ -32,20 +32,21 @@ std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& wa
     std::ostringstream s;
     s << "{\"frame\":" << rt.frameCount() << ",\"ui\":[";
     bool first = true;
-    for (const auto& o : rt.scene().objects()) {
-        auto rect = rt.screenRect(*o);
-        if (!rect) continue;
-        bool isPicture = o->picture != nullptr;
-        bool enabled = o->activeInHierarchy() && (isPicture ? o->picture->enabled : o->text->enabled);
-        const engine::Texture* tex = isPicture ? o->picture->texture : nullptr;
-        float alpha = isPicture ? o->picture->color.a : o->text->color.a;
-        s << (first ? "" : ",") << "{\"name\":" << jsonString(elementName(rt.scene(), *o)) << ",\"kind\":\""
+    auto element = [&](const engine::GameObject& o, bool isPicture, const engine::Rect& rect) {
+        bool enabled = o.activeInHierarchy() && (isPicture ? o.picture->enabled : o.text->enabled);
+        const engine::Texture* tex = isPicture ? o.picture->texture : nullptr;
+        float alpha = isPicture ? o.picture->color.a : o.text->color.a;
+        s << (first ? "" : ",") << "{\"name\":" << jsonString(elementName(rt.scene(), o)) << ",\"kind\":\""
           << (isPicture ? "picture" : "text") << "\",\"enabled\":" << (enabled ? "true" : "false")
-          << ",\"text\":" << jsonString(isPicture ? "" : o->text->text)
-          << ",\"picture\":" << jsonString(tex ? tex->name : "") << ",\"rect\":[" << jsonNumber(rect->x) << ","
-          << jsonNumber(rect->y) << "," << jsonNumber(rect->width) << "," << jsonNumber(rect->height)
-          << "],\"alpha\":" << jsonNumber(alpha) << ",\"depth\":" << jsonNumber(o->position().z) << "}";
+          << ",\"text\":" << jsonString(isPicture ? "" : o.text->text)
+          << ",\"picture\":" << jsonString(tex ? tex->name : "") << ",\"rect\":[" << jsonNumber(rect.x) << ","
+          << jsonNumber(rect.y) << "," << jsonNumber(rect.width) << "," << jsonNumber(rect.height)
+          << "],\"alpha\":" << jsonNumber(alpha) << ",\"depth\":" << jsonNumber(o.position().z) << "}";
         first = false;
+    };
+    for (const auto& o : rt.scene().objects()) {
+        if (auto r = rt.pictureRect(*o)) element(*o, true, *r);
+        if (auto r = rt.textRect(*o)) element(*o, false, *r);
     }
     s << "],\"objects\":[";
     first = true;

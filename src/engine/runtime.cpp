@@ -102,33 +102,40 @@ void Runtime::frame(float dt) {
     store_->commit();
 }
 
-std::optional<Rect> Runtime::screenRect(const GameObject& o) const {
+std::optional<Rect> Runtime::pictureRect(const GameObject& o) const {
+    if (!o.picture) return std::nullopt;
     Vec3 p = o.position();
-    float ax = p.x * static_cast<float>(config_.screenWidth);
-    float ay = p.y * static_cast<float>(config_.screenHeight);
-    if (o.picture) {
-        const Rect& r = o.picture->rect;
-        return Rect{ax + r.x, ay + r.y, r.width, r.height};
-    }
-    if (o.text) {
-        const ScreenText& t = *o.text;
-        Vec2 size = measurer_->measure(t.text, t.fontSize);
-        int a = static_cast<int>(t.anchor);
-        float x = ax + t.pixelOffset.x - size.x * 0.5f * static_cast<float>(a % 3);
-        float y = ay + t.pixelOffset.y - size.y * 0.5f * static_cast<float>(a / 3);
-        return Rect{x, y, size.x, size.y};
-    }
-    return std::nullopt;
+    const Rect& r = o.picture->rect;
+    return Rect{p.x * static_cast<float>(config_.screenWidth) + r.x, p.y * static_cast<float>(config_.screenHeight) + r.y,
+                r.width, r.height};
+}
+
+std::optional<Rect> Runtime::textRect(const GameObject& o) const {
+    if (!o.text) return std::nullopt;
+    Vec3 p = o.position();
+    const ScreenText& t = *o.text;
+    Vec2 size = measurer_->measure(t.text, t.fontSize);
+    int a = static_cast<int>(t.anchor);
+    float x = p.x * static_cast<float>(config_.screenWidth) + t.pixelOffset.x - size.x * 0.5f * static_cast<float>(a % 3);
+    float y = p.y * static_cast<float>(config_.screenHeight) + t.pixelOffset.y - size.y * 0.5f * static_cast<float>(a / 3);
+    return Rect{x, y, size.x, size.y};
+}
+
+std::optional<Rect> Runtime::screenRect(const GameObject& o) const {
+    return o.picture ? pictureRect(o) : textRect(o);
 }
 
 GameObject* Runtime::elementAt(Vec2 px) const {
     GameObject* best = nullptr;
     float bestDepth = -std::numeric_limits<float>::infinity();
+    auto inside = [&](const std::optional<Rect>& r) {
+        return r && px.x >= r->x && px.x <= r->x + r->width && px.y >= r->y && px.y <= r->y + r->height;
+    };
     for (const auto& o : scene_.objects()) {
-        bool enabled = (o->picture && o->picture->enabled) || (o->text && o->text->enabled);
-        if (!enabled || !o->activeInHierarchy()) continue;
-        auto r = screenRect(*o);
-        if (!r || px.x < r->x || px.x > r->x + r->width || px.y < r->y || px.y > r->y + r->height) continue;
+        if (!o->activeInHierarchy()) continue;
+        bool hit = (o->picture && o->picture->enabled && inside(pictureRect(*o))) ||
+                   (o->text && o->text->enabled && inside(textRect(*o)));
+        if (!hit) continue;
         float depth = o->position().z;
         if (depth >= bestDepth) {  // among equals, the one drawn last
             bestDepth = depth;

@@ -93,7 +93,10 @@ public:
     int screenHeight() const { return config_.screenHeight; }
     const std::string& languageName() const { return language_; }
 
-    // Screen elements in pixels; nullopt for an object without one.
+    // Screen elements in pixels; nullopt for an object without one. An object may carry a picture and a
+    // text; screenRect gives the picture's rectangle when there is one.
+    std::optional<Rect> pictureRect(const GameObject& o) const;
+    std::optional<Rect> textRect(const GameObject& o) const;
     std::optional<Rect> screenRect(const GameObject& o) const;
     GameObject* elementAt(Vec2 pixels) const;  // front-most enabled element
 

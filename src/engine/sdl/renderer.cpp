@@ -398,25 +398,27 @@ void Renderer::drawScreen(Runtime& rt, int width, int height) {
     clamp_.bind(0);
     for (const Element& e : elements) {
         const GameObject& o = *e.object;
-        auto rect = rt.screenRect(o);
-        if (!rect) continue;
         if (o.picture && o.picture->enabled) {
             const ScreenPicture& p = *o.picture;
+            const Rect rect = *rt.pictureRect(o);
             texture(p.texture).bind();
-            glUniform4f(f_.rect, rect->x, rect->y, rect->width, rect->height);
+            glUniform4f(f_.rect, rect.x, rect.y, rect.width, rect.height);
             glUniform4fv(f_.color, 1, glm::value_ptr(p.color));
-        } else {
+            glDrawArrays(GL_TRIANGLES, 0, 6);
+        }
+        // A text on a picture's object is drawn over that picture.
+        if (o.text && o.text->enabled && !o.text->text.empty()) {
             const ScreenText& t = *o.text;
-            if (t.text.empty()) continue;
             CachedText& c = text(t);
             if (c.empty) continue;
+            const Rect rect = *rt.textRect(o);
             c.texture.bind();
             // Whole pixels keep the glyphs sharp; the picture has the measured size.
-            glUniform4f(f_.rect, std::round(rect->x), std::round(rect->y), static_cast<float>(c.texture.width()),
+            glUniform4f(f_.rect, std::round(rect.x), std::round(rect.y), static_cast<float>(c.texture.width()),
                         static_cast<float>(c.texture.height()));
             glUniform4fv(f_.color, 1, glm::value_ptr(t.color));
+            glDrawArrays(GL_TRIANGLES, 0, 6);
         }
-        glDrawArrays(GL_TRIANGLES, 0, 6);
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
