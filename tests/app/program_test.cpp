@@ -10,12 +10,9 @@ namespace fs = std::filesystem;
 using testing_support::freshDir;
 using testing_support::runProgram;
 
+using testing_support::writeScript;
+
 namespace {
-std::string writeScript(const fs::path& dir, const std::string& text) {
-    fs::path f = dir / "script.txt";
-    std::ofstream(f) << text;
-    return f.string();
-}
 int lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 }  // namespace
 

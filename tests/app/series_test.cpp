@@ -12,6 +12,7 @@
 namespace fs = std::filesystem;
 using testing_support::freshDir;
 using testing_support::runProgram;
+using testing_support::writeScript;
 
 namespace {
 constexpr int kStart = 300;  // past the splash
@@ -38,19 +39,6 @@ std::string aimedSeries(int& lastFrame) {
     return s.str();
 }
 
-std::string script(const fs::path& dir, const std::string& name, const std::string& text) {
-    fs::path f = dir / name;
-    std::ofstream(f) << text;
-    return f.string();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
 int storedInt(const std::string& storeLine, const std::string& key) {
     std::smatch m;
     if (!std::regex_search(storeLine, m, std::regex("\"" + key + "\":(-?[0-9]+)"))) return -1;
@@ -62,9 +50,9 @@ TEST(WholeSeries, AnAimedMagazineAtThePaperIsRatedRecordedAndKept) {
     fs::path dir = freshDir("series");
     int last = 0;
     auto first = runProgram({"--headless", "--data-dir", dir.string(), "--script",
-                             script(dir, "series.txt", aimedSeries(last))});
+                             writeScript(dir, aimedSeries(last), "series.txt")});
     ASSERT_EQ(first.code, 0) << first.err;
-    auto out = lines(first.out);
+    auto out = testing_support::outputLines(first.out);
     ASSERT_EQ(out.size(), 3u) << first.out;
 
     // Every shot scored 5 to 10 points: 75 to 150 in all, and the panel rated it with its record line.
@@ -83,9 +71,9 @@ TEST(WholeSeries, AnAimedMagazineAtThePaperIsRatedRecordedAndKept) {
 
     // A new start of the program finds the record in the store and shows it in the menu.
     auto second = runProgram({"--headless", "--data-dir", dir.string(), "--script",
-                              script(dir, "menu.txt", "@" + std::to_string(kStart) + " dump\n")});
+                              writeScript(dir, "@" + std::to_string(kStart) + " dump\n", "menu.txt")});
     ASSERT_EQ(second.code, 0) << second.err;
-    auto again = lines(second.out);
+    auto again = testing_support::outputLines(second.out);
     ASSERT_EQ(again.size(), 2u);
     EXPECT_NE(again[0].find("SCORE - " + std::to_string(score) + "  TIME - " + time), std::string::npos) << again[0];
     EXPECT_EQ(again[1], out[2]) << "the store is unchanged by a run without a save";

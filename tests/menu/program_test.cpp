@@ -11,21 +11,11 @@
 namespace fs = std::filesystem;
 using testing_support::freshDir;
 using testing_support::runProgram;
+using testing_support::writeScript;
+const auto lines = testing_support::outputLines;
 
 namespace {
 
-std::string writeScript(const fs::path& dir, const std::string& text) {
-    fs::path f = dir / "script.txt";
-    std::ofstream(f) << text;
-    return f.string();
-}
-
-std::vector<std::string> lines(const std::string& s) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    for (size_t nl; (nl = s.find('\n', at)) != std::string::npos; at = nl + 1) out.push_back(s.substr(at, nl - at));
-    return out;
-}
 
 // The dumped entry of one screen element: its JSON object as text.
 std::string elementOf(const std::string& dump, const std::string& name) {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -71,6 +73,19 @@ std::filesystem::path freshDir(const std::string& name) {
     fs::remove_all(d);
     fs::create_directories(d);
     return d;
+}
+
+std::string writeScript(const std::filesystem::path& dir, const std::string& text, const std::string& name) {
+    std::filesystem::path f = dir / name;
+    std::ofstream(f) << text;
+    return f.string();
+}
+
+std::vector<std::string> outputLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
 }
 
 }  // namespace testing_support
