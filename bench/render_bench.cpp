@@ -24,15 +24,32 @@ struct Offscreen {
 };
 }  // namespace
 
+// The moment of play shown: 0 the splash, 1 the menu, 2 a series with the pistol raised.
+static void advanceTo(engine::Runtime& rt, int moment) {
+    const float dt = 1.0f / 60.0f;
+    rt.frame(dt);
+    if (moment == 0) return;
+    for (int i = 0; i < 300; ++i) rt.frame(dt);
+    if (moment == 1) return;
+    engine::GameObject* start = rt.scene().find("menyPlay");
+    auto r = start ? rt.screenRect(*start) : std::nullopt;
+    if (!r) return;
+    const engine::Vec2 centre{r->x + r->width / 2, r->y + r->height / 2};
+    rt.input().touchDown(0, centre);
+    rt.frame(dt);
+    rt.input().touchUp(0, centre);
+    for (int i = 0; i < 120; ++i) rt.frame(dt);
+}
+
 static void RenderedFrame(benchmark::State& state) {
     Offscreen gl;
     if (!gl.window) return state.SkipWithError(gl.error.c_str());
-    engine::Runtime rt;
+    engine::Runtime rt({1280, 768});
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
     scene::buildGame(rt);
     rt.start();
-    rt.frame(1.0f / 60.0f);
+    advanceTo(rt, static_cast<int>(state.range(0)));
     engine::sdl::Renderer renderer;
     renderer.render(rt, gl.window->width(), gl.window->height());  // uploads the content once
     gl.window->waitForGpu();
@@ -43,7 +60,7 @@ static void RenderedFrame(benchmark::State& state) {
     }
     state.counters["msaa"] = gl.window->multisampled() ? 4 : 1;
 }
-BENCHMARK(RenderedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderedFrame)->ArgName("moment")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void ClearAndPresent(benchmark::State& state) {
     Offscreen gl;
