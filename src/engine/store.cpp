@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -87,7 +88,11 @@ int KeyValueStore::getInt(const std::string& key, int fallback) {
 float KeyValueStore::getFloat(const std::string& key, float fallback) {
     sqlite3_stmt* s = lookup(key);
     if (!s || sqlite3_column_type(s, 0) != SQLITE_FLOAT) return fallback;
-    return static_cast<float>(sqlite3_column_double(s, 0));
+    // A stored double beyond the float range becomes an infinity instead of an undefined conversion.
+    const double v = sqlite3_column_double(s, 0);
+    if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
 }
 
 void KeyValueStore::begin() {

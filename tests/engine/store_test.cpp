@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+
+#include <limits>
+
 #include "engine/store.h"
 
 #include "support/program.h"
@@ -29,6 +33,24 @@ TEST(Store, TypedEntriesSurviveAReopen) {
     EXPECT_FLOAT_EQ(s.getFloat("fireDistance", 1.5f), 1.5f);
     EXPECT_EQ(s.getInt("time_1A", 4), 4);
     EXPECT_EQ(s.getInt("missing", 9), 9);
+}
+
+TEST(Store, DoublesBeyondTheFloatRangeReadAsInfinities) {
+    fs::path file = freshDir("huge") / "store.sqlite";
+    {
+        engine::KeyValueStore s(file.string());
+        s.setFloat("time_1A", 1.0f);
+        s.commit();
+    }
+    // Another program may have written a double no float can hold.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE kv SET value = 1e300 WHERE key = 'time_1A'", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO kv VALUES('time2_1A', -1e300)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    engine::KeyValueStore s(file.string());
+    EXPECT_EQ(s.getFloat("time_1A"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(s.getFloat("time2_1A"), -std::numeric_limits<float>::infinity());
 }
 
 TEST(Store, UncommittedWritesAreLostWhole) {
