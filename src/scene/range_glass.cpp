@@ -132,8 +132,8 @@ void buildRangeGlass(engine::Runtime& rt) {
     // A broken plate's pieces are of the plate's own colour.
     engine::Color plate = kPlateColour;
     if (GameObject* p = rt.scene().find("M2Mishen1"); p && p->renderer) plate = p->renderer->material.color;
-    shardBurst<uprOskolki>(rt, "uprOskolki", plate, 0.07f).oskolkiSound = assets::shardLandClip(rt.resources());
-    shardBurst<uprOskolkiBut>(rt, "uprOskolkiBut", kBottleGlass, 0.06f).butilkaSound =
+    shardBurst<uprOskolki>(rt, "uprOskolki", plate, 0.11f).oskolkiSound = assets::shardLandClip(rt.resources());
+    shardBurst<uprOskolkiBut>(rt, "uprOskolkiBut", kBottleGlass, 0.09f).butilkaSound =
         assets::bottleBreakClip(rt.resources());
 }
 
