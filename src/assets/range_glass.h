@@ -18,7 +18,7 @@ inline constexpr float kBalloonRadius = 0.16f;
 inline constexpr float kBalloonStretch = 1.18f;
 
 engine::Mesh* bottleMesh(engine::Resources& r);
-inline constexpr float kRopeLength = 1.2f;   // from the hook to the bottle's neck
+inline constexpr float kRopeLength = 1.2f;    // from the hook to the bottle's neck
 inline constexpr float kStringLength = 0.6f;  // the balloon's, below its knot
 
 // The rope, along its own -z from its origin.

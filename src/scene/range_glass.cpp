@@ -25,7 +25,6 @@ engine::Material look(engine::Color color, engine::Texture* texture = nullptr) {
     engine::Material m;
     m.color = color;
     m.mainTexture = texture;
-    m.transparent = color.a < 1.0f;
     return m;
 }
 
