@@ -10,6 +10,7 @@ void buildRoom(engine::Runtime& rt);
 void buildMenu(engine::Runtime& rt);
 void buildAiming(engine::Runtime& rt);
 void buildRange(engine::Runtime& rt);
+void buildRangeGlass(engine::Runtime& rt);  // within buildRange: the bottle, the balloon, the shard bursts
 void buildResults(engine::Runtime& rt);
 void buildAds(engine::Runtime& rt);
 

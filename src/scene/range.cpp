@@ -135,7 +135,7 @@ raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
     raschetPuli& r = s.addBehaviour<raschetPuli>(shot);
     if (!shot.sound) shot.addSound();
     r.rikoshetSound = assets::ricochetClip(rt.resources());
-    // The targets of exercises 3 to 8 are not in the range yet; their references stay empty.
+    // A target that is not in the range keeps its reference empty.
     r.M1Stoika = s.find("M1Stoika");
     r.M1Mishen = s.find("M1Mishen");
     r.M2Stoika = s.find("M2Stoika");
@@ -143,6 +143,9 @@ raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
     r.M2Mishen2 = s.find("M2Mishen2");
     r.M2Mishen3 = s.find("M2Mishen3");
     r.M2Mishen4 = s.find("M2Mishen4");
+    r.M6Stoika = s.find("M6Stoika");
+    r.M6Mishen = s.find("M6Mishen");
+    r.M7Mishen = s.find("M7Mishen");
     r.fpotolok = s.find("fpotolok");
     r.balka = s.find("balka");
     r.stena_z = s.find("stena_z");
@@ -159,6 +162,7 @@ void buildRange(engine::Runtime& rt) {
     // Lighter than the range's holes, so they show on the black of the rings too.
     markPool(rt, "uprDirkaM", &uprDirkaM::Dirka, "Dirka", 0.032f, {0.24f, 0.22f, 0.20f, 1}).Mishen = &paper;
     markPool(rt, "uprKlaksa", &uprKlaksa::Klaksa, "Klaksa", 0.08f, {0.20f, 0.11f, 0.06f, 1});
+    buildRangeGlass(rt);
 
     // The aiming side makes the shot object on the held pistol; the range gives it its behaviour, after
     // the targets, so a shot meets the targets where this frame put them.
