@@ -3,6 +3,8 @@
 
 #include "engine/runtime.h"
 
+class raschetPuli;
+
 namespace scene {
 
 void buildCore(engine::Runtime& rt);
@@ -10,6 +12,9 @@ void buildRoom(engine::Runtime& rt);
 void buildMenu(engine::Runtime& rt);
 void buildAiming(engine::Runtime& rt);
 void buildRange(engine::Runtime& rt);
+// The cans and the candles, part of the range; and the shot resolution's references to them.
+void buildCansAndCandles(engine::Runtime& rt);
+void referCansAndCandles(engine::Runtime& rt, raschetPuli& r);
 void buildResults(engine::Runtime& rt);
 void buildAds(engine::Runtime& rt);
 

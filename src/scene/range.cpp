@@ -149,12 +149,14 @@ raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
     r.brevna = s.find("brevna");
     r.ekran = s.find("ekran");
     r.pol = s.find("pol");
+    referCansAndCandles(rt, r);
     return r;
 }
 
 void buildRange(engine::Runtime& rt) {
     GameObject& paper = paperTarget(rt);
     plates(rt);
+    buildCansAndCandles(rt);
     markPool(rt, "uprDirkaS", &uprDirkaS::Dirka, "Dirka", 0.032f, {0.05f, 0.05f, 0.05f, 1});
     // Lighter than the range's holes, so they show on the black of the rings too.
     markPool(rt, "uprDirkaM", &uprDirkaM::Dirka, "Dirka", 0.032f, {0.24f, 0.22f, 0.20f, 1}).Mishen = &paper;
