@@ -114,10 +114,11 @@ engine::Texture* canTexture(engine::Resources& r, int can) {
 engine::Mesh* canMesh(engine::Resources& r) {
     return cachedMesh(r, "banka", [] {
         engine::Mesh tube = cylinder("banka", kCanRadius, kCanHeight, 28);
-        // The lids show the bare metal of the tin's top rows.
+        // The lids show the bare metal of the tin's top rows, one spot of it, so no blur of the print
+        // reaches them.
         const float lid = 1.0f - 2.5f / kTinHeight;
         for (engine::Vertex& v : tube.vertices)
-            if (std::fabs(v.normal.y) > 0.5f) v.uv = {v.uv.x, lid};
+            if (std::fabs(v.normal.y) > 0.5f) v.uv = {0.5f, lid};
         engine::Mesh m;
         m.name = "banka";
         append(m, tube, place({0, 0, 0}, {90, 0, 0}));  // from standing along y to standing along z

@@ -8,8 +8,8 @@
 
 class uprMishen3 : public engine::Behaviour {
 public:
-    static inline bool bankaSbita1 =
-        false;  // can 1..4 is down: set by the shot resolution, cleared when back on its stand
+    // Can 1..4 is down: set by the shot resolution, cleared when the can is back on its stand.
+    static inline bool bankaSbita1 = false;
     static inline bool bankaSbita2 = false;
     static inline bool bankaSbita3 = false;
     static inline bool bankaSbita4 = false;
