@@ -11,6 +11,7 @@ void buildMenu(engine::Runtime& rt);
 void buildAiming(engine::Runtime& rt);
 void buildRange(engine::Runtime& rt);
 void buildRangeGlass(engine::Runtime& rt);  // within buildRange: the bottle, the balloon, the shard bursts
+void buildCansAndCandles(engine::Runtime& rt);  // within buildRange: the cans and the candles
 void buildResults(engine::Runtime& rt);
 void buildAds(engine::Runtime& rt);
 

@@ -135,7 +135,7 @@ raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
     raschetPuli& r = s.addBehaviour<raschetPuli>(shot);
     if (!shot.sound) shot.addSound();
     r.rikoshetSound = assets::ricochetClip(rt.resources());
-    // A target that is not in the range keeps its reference empty.
+    // A target missing from the scene keeps its reference empty, so no hit can match it.
     r.M1Stoika = s.find("M1Stoika");
     r.M1Mishen = s.find("M1Mishen");
     r.M2Stoika = s.find("M2Stoika");
@@ -143,6 +143,24 @@ raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
     r.M2Mishen2 = s.find("M2Mishen2");
     r.M2Mishen3 = s.find("M2Mishen3");
     r.M2Mishen4 = s.find("M2Mishen4");
+    r.M3Stoika1 = s.find("M3Stoika1");
+    r.M3Stoika2 = s.find("M3Stoika2");
+    r.M3Stoika3 = s.find("M3Stoika3");
+    r.M3Stoika4 = s.find("M3Stoika4");
+    r.M3Mishen1 = s.find("M3Mishen1");
+    r.M3Mishen2 = s.find("M3Mishen2");
+    r.M3Mishen3 = s.find("M3Mishen3");
+    r.M3Mishen4 = s.find("M3Mishen4");
+    r.M4Stoika1 = s.find("M4Stoika1");
+    r.M4Stoika2 = s.find("M4Stoika2");
+    r.M4Stoika3 = s.find("M4Stoika3");
+    r.M4Stoika4 = s.find("M4Stoika4");
+    r.M4Stoika5 = s.find("M4Stoika5");
+    r.M4Mishen1 = s.find("M4Mishen1");
+    r.M4Mishen2 = s.find("M4Mishen2");
+    r.M4Mishen3 = s.find("M4Mishen3");
+    r.M4Mishen4 = s.find("M4Mishen4");
+    r.M4Mishen5 = s.find("M4Mishen5");
     r.M6Stoika = s.find("M6Stoika");
     r.M6Mishen = s.find("M6Mishen");
     r.M7Mishen = s.find("M7Mishen");
@@ -158,6 +176,7 @@ raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
 void buildRange(engine::Runtime& rt) {
     GameObject& paper = paperTarget(rt);
     plates(rt);
+    buildCansAndCandles(rt);
     markPool(rt, "uprDirkaS", &uprDirkaS::Dirka, "Dirka", 0.032f, {0.05f, 0.05f, 0.05f, 1});
     // Lighter than the range's holes, so they show on the black of the rings too.
     markPool(rt, "uprDirkaM", &uprDirkaM::Dirka, "Dirka", 0.032f, {0.24f, 0.22f, 0.20f, 1}).Mishen = &paper;
