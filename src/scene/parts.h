@@ -10,6 +10,7 @@ void buildRoom(engine::Runtime& rt);
 void buildMenu(engine::Runtime& rt);
 void buildAiming(engine::Runtime& rt);
 void buildRange(engine::Runtime& rt);
+void buildRangeDuel(engine::Runtime& rt);  // the cowboys and the fly, once the shot resolution stands
 void buildResults(engine::Runtime& rt);
 void buildAds(engine::Runtime& rt);
 

@@ -163,6 +163,7 @@ void buildRange(engine::Runtime& rt) {
     // The aiming side makes the shot object on the held pistol; the range gives it its behaviour, after
     // the targets, so a shot meets the targets where this frame put them.
     if (GameObject* shot = rt.scene().find("raschetPuli")) attachShotResolution(rt, *shot);
+    buildRangeDuel(rt);
 }
 
 }  // namespace scene
