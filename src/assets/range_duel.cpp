@@ -7,6 +7,7 @@
 #include "assets/cache.h"
 #include "assets/meshes.h"
 #include "assets/sounds.h"
+#include "assets/textures.h"
 
 namespace assets {
 
@@ -205,6 +206,34 @@ Mesh larger(const Mesh& fly) {
     return m;
 }
 
+// A splash with droplets thrown out around it, the body flattened in the middle, the wings torn aside.
+engine::Texture blotPicture() {
+    engine::Texture t = canvas("muhaKlaksa", 128, 128);
+    const Color splash{0.50f, 0.14f, 0.08f, 0.9f};
+    fillEllipse(t, 64, 60, 26, 20, splash);
+    struct Drop {
+        float dx, dy, r;
+    };
+    const Drop drops[] = {{30, 10, 7},  {-28, 14, 6}, {8, -30, 8}, {-18, -26, 5}, {36, -14, 4},
+                          {-38, -6, 4}, {20, 30, 5},  {-6, 34, 4}, {44, 22, 3},   {-44, 26, 3}};
+    for (const Drop& d : drops) {
+        drawLine(t, 64, 60, 64 + d.dx * 0.8f, 60 + d.dy * 0.8f, d.r * 0.7f, splash);
+        fillCircle(t, 64 + d.dx, 60 + d.dy, d.r, splash);
+    }
+    const Color pale{0.90f, 0.92f, 0.95f, 0.75f}, dark{0.05f, 0.05f, 0.06f, 1};
+    drawLine(t, 60, 58, 34, 30, 14, pale);
+    drawLine(t, 68, 58, 94, 36, 12, pale);
+    for (float side : {-1.0f, 1.0f}) {
+        drawLine(t, 64 + side * 6, 66, 64 + side * 22, 78, 2, dark);
+        drawLine(t, 64 + side * 7, 60, 64 + side * 25, 58, 2, dark);
+        drawLine(t, 64 + side * 6, 54, 64 + side * 18, 40, 2, dark);
+    }
+    fillEllipse(t, 64, 62, 9, 16, dark);
+    fillCircle(t, 64, 80, 7, dark);
+    fillCircle(t, 60, 83, 2.5f, {0.65f, 0.10f, 0.06f, 1});
+    return t;
+}
+
 }  // namespace
 
 std::vector<ModelPart> cowboyModel(engine::Resources& r, int cowboy) {
@@ -241,6 +270,19 @@ std::vector<ModelPart> flyModel(engine::Resources& r) {
         {"glaza", cached(r, "muhaGlaza", [] { return larger(flyEyesMesh()); }), solid({0.65f, 0.10f, 0.06f, 1})},
         {"krylya", cached(r, "muhaKrylya", [] { return larger(flyWingsMesh()); }), wings},
     };
+}
+
+ModelPart flyBlot(engine::Resources& r) {
+    engine::Material m;
+    m.mainTexture = cachedTexture(r, "muhaKlaksa", blotPicture);
+    m.transparent = true;
+    Mesh* square = cachedMesh(r, "muhaKlaksa", [] {
+        Mesh q;
+        q.name = "muhaKlaksa";
+        append(q, quad("klaksa", 0.15f, 0.15f), place({0, 0, -0.003f}));
+        return q;
+    });
+    return {"klaksa", square, m};
 }
 
 // Heard from the far end of the range: the crack dulled by the distance, a deep boom and a long tail.

@@ -37,6 +37,10 @@ std::vector<ModelPart> flyModel(engine::Resources& r);
 inline constexpr engine::Vec3 kFlyBoxCentre{0.0f, -0.022f, -0.012f};
 inline constexpr engine::Vec3 kFlyBoxSize{0.15f, 0.05f, 0.165f};
 
+// What a hit leaves of the fly on the wall: a squashed fly in a dark splash, a picture on a square 0.15
+// across facing -z, lying a little in front of its origin so that it shows on the wall the origin is on.
+ModelPart flyBlot(engine::Resources& r);
+
 // A large revolver fired across the range.
 engine::SoundClip* coltClip(engine::Resources& r);
 

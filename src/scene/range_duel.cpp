@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "range/mark_pool.h"
 #include "range/raschetPuli.h"
 #include "range/uprMishen5.h"
 #include "range/uprMishen8.h"
@@ -91,11 +92,25 @@ GameObject& fly(engine::Runtime& rt) {
     return f;
 }
 
+// The blot pool's marks become what a hit leaves of the fly, each turned its own way on the wall.
+void squashedFlies(engine::Runtime& rt) {
+    const assets::ModelPart look = assets::flyBlot(rt.resources());
+    for (int n = 1; n <= range::kMarkCount; ++n) {
+        GameObject* blot = rt.scene().find("uprKlaksa/Klaksa" + std::to_string(n));
+        if (!blot || !blot->renderer) continue;
+        blot->renderer->mesh = look.mesh;
+        blot->renderer->material = look.material;
+        blot->localScale = Vec3(1);
+        blot->setLocalEulerAngles({0, 0, 137.0f * static_cast<float>(n)});
+    }
+}
+
 }  // namespace
 
 void buildRangeDuel(engine::Runtime& rt) {
     uprMishen5& d = duel(rt);
     GameObject& target = fly(rt);
+    squashedFlies(rt);
 
     GameObject* shot = rt.scene().find("raschetPuli");
     raschetPuli* rules = shot ? shot->behaviour<raschetPuli>() : nullptr;
