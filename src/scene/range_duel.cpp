@@ -1,4 +1,5 @@
-// The duel's three cowboys behind the cover and the fly on the back wall, handed to the shot resolution.
+// The duel's three cowboys behind the cover and the fly on the back wall with the blots it leaves, handed to
+// the shot resolution.
 #include "assets/range_duel.h"
 
 #include <string>
