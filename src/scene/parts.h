@@ -10,8 +10,10 @@ void buildRoom(engine::Runtime& rt);
 void buildMenu(engine::Runtime& rt);
 void buildAiming(engine::Runtime& rt);
 void buildRange(engine::Runtime& rt);
-void buildRangeGlass(engine::Runtime& rt);  // within buildRange: the bottle, the balloon, the shard bursts
-void buildCansAndCandles(engine::Runtime& rt);  // within buildRange: the cans and the candles
+// Within buildRange, before the shot resolution is attached:
+void buildRangeGlass(engine::Runtime& rt);      // the bottle, the balloon, the shard bursts
+void buildCansAndCandles(engine::Runtime& rt);  // the cans and the candles
+void buildRangeDuel(engine::Runtime& rt);       // the cowboys and the fly
 void buildResults(engine::Runtime& rt);
 void buildAds(engine::Runtime& rt);
 

@@ -161,9 +161,13 @@ raschetPuli& attachShotResolution(engine::Runtime& rt, GameObject& shot) {
     r.M4Mishen3 = s.find("M4Mishen3");
     r.M4Mishen4 = s.find("M4Mishen4");
     r.M4Mishen5 = s.find("M4Mishen5");
+    r.M5Mishen1 = s.find("M5Mishen1");
+    r.M5Mishen2 = s.find("M5Mishen2");
+    r.M5Mishen3 = s.find("M5Mishen3");
     r.M6Stoika = s.find("M6Stoika");
     r.M6Mishen = s.find("M6Mishen");
     r.M7Mishen = s.find("M7Mishen");
+    r.M8Mishen = s.find("M8Mishen");
     r.fpotolok = s.find("fpotolok");
     r.balka = s.find("balka");
     r.stena_z = s.find("stena_z");
@@ -182,6 +186,7 @@ void buildRange(engine::Runtime& rt) {
     markPool(rt, "uprDirkaM", &uprDirkaM::Dirka, "Dirka", 0.032f, {0.24f, 0.22f, 0.20f, 1}).Mishen = &paper;
     markPool(rt, "uprKlaksa", &uprKlaksa::Klaksa, "Klaksa", 0.08f, {0.20f, 0.11f, 0.06f, 1});
     buildRangeGlass(rt);
+    buildRangeDuel(rt);
 
     // The aiming side makes the shot object on the held pistol; the range gives it its behaviour, after
     // the targets, so a shot meets the targets where this frame put them.
