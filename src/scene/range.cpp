@@ -32,21 +32,6 @@ using assets::kPlateThickness;
 constexpr float kWheelRadius = 0.6f;  // plate centres from the rig's axis
 constexpr float kRigDepth = 15.0f;
 
-engine::Material look(engine::Color color, engine::Texture* texture = nullptr) {
-    engine::Material m;
-    m.color = color;
-    m.mainTexture = texture;
-    return m;
-}
-
-engine::Collider box(Vec3 centre, Vec3 size) {
-    engine::Collider c;
-    c.shape = ColliderShape::Box;
-    c.center = centre;
-    c.size = size;
-    return c;
-}
-
 engine::Collider cylinder(Vec3 centre, float radius, float height) {
     engine::Collider c;
     c.shape = ColliderShape::Cylinder;
@@ -68,13 +53,13 @@ GameObject& paperTarget(engine::Runtime& rt) {
     paper.localPosition = {0, 0.6f, 0};
     paper.addRenderer(assets::paperMesh(rt.resources()),
                       look({0.72f, 0.71f, 0.69f, 1}, assets::paperTargetTexture(rt.resources())));
-    paper.addCollider(box({0, 0, kPaperThickness * 0.5f}, {kPaperSide, kPaperSide, kPaperThickness}));
+    paper.addCollider(boxCollider({0, 0, kPaperThickness * 0.5f}, {kPaperSide, kPaperSide, kPaperThickness}));
 
     // A post behind the paper down to the floor.
     GameObject& stand = s.create("M1Stoika", &rig);
     stand.localPosition = {0, -0.325f, kPaperThickness + 0.015f};
     stand.addRenderer(assets::paperStandMesh(rt.resources()), look({0.42f, 0.30f, 0.18f, 1}));
-    stand.addCollider(box({0, 0, 0}, {0.04f, 1.35f, 0.03f}));
+    stand.addCollider(boxCollider({0, 0, 0}, {0.04f, 1.35f, 0.03f}));
     return paper;
 }
 

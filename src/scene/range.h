@@ -7,6 +7,23 @@ class raschetPuli;
 
 namespace scene {
 
+// A plain material of a colour, with an optional picture.
+inline engine::Material look(engine::Color color, engine::Texture* texture = nullptr) {
+    engine::Material m;
+    m.color = color;
+    m.mainTexture = texture;
+    return m;
+}
+
+// A box collider in the object's own frame.
+inline engine::Collider boxCollider(engine::Vec3 centre, engine::Vec3 size) {
+    engine::Collider c;
+    c.shape = engine::ColliderShape::Box;
+    c.center = centre;
+    c.size = size;
+    return c;
+}
+
 // Gives a shot object the shot resolution, handing it the range's and the room's objects it tells apart.
 // The room and the range must already stand.
 raschetPuli& attachShotResolution(engine::Runtime& rt, engine::GameObject& shot);

@@ -7,6 +7,7 @@
 #include "range/uprMishen3.h"
 #include "range/uprMishen4.h"
 #include "scene/parts.h"
+#include "scene/range.h"
 
 namespace scene {
 
@@ -19,21 +20,6 @@ constexpr float kRigDepth = 15.0f;
 constexpr float kCanStandX[] = {0.6f, 0.2f, -0.2f, -0.6f};  // in the rig's frame, whose x runs to the left
 constexpr float kCanStandStart[] = {0.0f, -0.6f, -0.6f, -0.6f};
 constexpr float kCandleSpacing = 0.4f;
-
-engine::Collider box(Vec3 centre, Vec3 size) {
-    engine::Collider c;
-    c.shape = engine::ColliderShape::Box;
-    c.center = centre;
-    c.size = size;
-    return c;
-}
-
-engine::Material look(engine::Color color, engine::Texture* texture = nullptr) {
-    engine::Material m;
-    m.color = color;
-    m.mainTexture = texture;
-    return m;
-}
 
 // Stands and cans are built in the rig's frame, whose z is up and y away from the shooter, so the heights
 // and the depth of a falling can are its local z and y. That frame's x runs to the shooter's left, and
@@ -56,13 +42,13 @@ void cans(engine::Runtime& rt) {
         GameObject& st = s.create("M3Stoika" + std::to_string(n + 1), &rig);
         st.localPosition = {kCanStandX[n], 0, kCanStandStart[n]};
         st.addRenderer(canStandMesh(res), look({0.30f, 0.31f, 0.33f, 1}));
-        st.addCollider(box({0, 0, kCanPostBottom + post * 0.5f}, {kCanPostSide, kCanPostSide, post}));
+        st.addCollider(boxCollider({0, 0, kCanPostBottom + post * 0.5f}, {kCanPostSide, kCanPostSide, post}));
         *stand[n] = &st;
 
         GameObject& c = s.create("M3Mishen" + std::to_string(n + 1), &st);
         c.localPosition = {0, 0, 0.6f};
         c.addRenderer(canMesh(res), look({1, 1, 1, 1}, canTexture(res, n + 1)));
-        c.addCollider(box({0, 0, 0}, {2 * kCanRadius, 2 * kCanRadius, kCanHeight}));
+        c.addCollider(boxCollider({0, 0, 0}, {2 * kCanRadius, 2 * kCanRadius, kCanHeight}));
         *can[n] = &c;
     }
 }
@@ -107,7 +93,7 @@ void candles(engine::Runtime& rt) {
         f.addRenderer(flameMesh(res), glow);
         // A little larger than the bright body, which sways within it.
         const float bodyMid = root + kFlameHeight * 0.3f - f.localPosition.y;
-        f.addCollider(box({0, bodyMid, 0}, {kFlameWidth * 0.5f, kFlameHeight * 0.65f, 0.05f}));
+        f.addCollider(boxCollider({0, bodyMid, 0}, {kFlameWidth * 0.5f, kFlameHeight * 0.65f, 0.05f}));
         *fire[n] = &f;
     }
 }

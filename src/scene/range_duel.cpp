@@ -9,6 +9,7 @@
 #include "range/uprMishen5.h"
 #include "range/uprMishen8.h"
 #include "scene/parts.h"
+#include "scene/range.h"
 
 namespace scene {
 
@@ -24,14 +25,6 @@ const Vec3 kUpright{-90, 180, 0};
 
 constexpr float kFlashSize = 0.4f;
 constexpr float kFlyDepth = 16.75f;
-
-engine::Collider box(Vec3 centre, Vec3 size) {
-    engine::Collider c;
-    c.shape = engine::ColliderShape::Box;
-    c.center = centre;
-    c.size = size;
-    return c;
-}
 
 void addParts(engine::Scene& s, GameObject& holder, const std::vector<assets::ModelPart>& parts) {
     for (const assets::ModelPart& p : parts) s.create(p.name, &holder).addRenderer(p.mesh, p.material);
@@ -54,7 +47,7 @@ GameObject& cowboy(engine::Runtime& rt, GameObject& rig, int n, GameObject*& rig
     const std::string digit = std::to_string(n);
     GameObject& c = s.create("M5Mishen" + digit, &rig);
     const float tall = assets::kCowboyHatTop - assets::kCowboyFeet;
-    c.addCollider(box({0, 0, assets::kCowboyFeet + tall * 0.5f}, {assets::kCowboyWidth, assets::kCowboyDepth, tall}));
+    c.addCollider(boxCollider({0, 0, assets::kCowboyFeet + tall * 0.5f}, {assets::kCowboyWidth, assets::kCowboyDepth, tall}));
 
     GameObject& figure = s.create("figura", &c);
     figure.setLocalEulerAngles(kUpright);
@@ -87,7 +80,7 @@ GameObject& fly(engine::Runtime& rt) {
     wall.setLocalEulerAngles(kUpright);
     GameObject& f = s.create("M8Mishen", &wall);
     f.setPosition({0, 0, kFlyDepth});
-    f.addCollider(box(assets::kFlyBoxCentre, assets::kFlyBoxSize));
+    f.addCollider(boxCollider(assets::kFlyBoxCentre, assets::kFlyBoxSize));
     addParts(s, f, assets::flyModel(rt.resources()));
     s.addBehaviour<uprMishen8>(f);
     return f;

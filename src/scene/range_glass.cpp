@@ -10,6 +10,7 @@
 #include "range/uprOskolki.h"
 #include "range/uprOskolkiBut.h"
 #include "scene/parts.h"
+#include "scene/range.h"
 
 namespace scene {
 
@@ -20,13 +21,6 @@ namespace {
 
 const engine::Color kBottleGlass{0.20f, 0.62f, 0.26f, 1};
 const engine::Color kPlateColour{0.80f, 0.36f, 0.08f, 1};  // when the plates are not there to ask
-
-engine::Material look(engine::Color color, engine::Texture* texture = nullptr) {
-    engine::Material m;
-    m.color = color;
-    m.mainTexture = texture;
-    return m;
-}
 
 engine::Collider cylinder(Vec3 centre, float radius, float height) {
     engine::Collider c;
