@@ -19,7 +19,11 @@ int main(int argc, char** argv) {
         if (!options.script.empty()) {
             std::ifstream in(options.script);
             if (!in) throw std::invalid_argument("cannot read script " + options.script);
-            script = app::parseScript(in);
+            try {
+                script = app::parseScript(in);
+            } catch (const std::invalid_argument& e) {
+                throw std::invalid_argument(options.script + ": " + e.what());
+            }
         }
     } catch (const std::invalid_argument& e) {
         std::cerr << "pistol-range: " << e.what() << "\n"
@@ -30,9 +34,12 @@ int main(int argc, char** argv) {
         if (!options.headless) return app::runWindowed(options, script);
         if (options.out.empty()) return app::runHeadless(options, script, std::cout);
         std::ofstream out(options.out);
-        if (!out) throw std::invalid_argument("cannot write " + options.out);
+        if (!out) {
+            std::cerr << "pistol-range: cannot write " << options.out << "\n";
+            return 2;
+        }
         return app::runHeadless(options, script, out);
-    } catch (const std::invalid_argument& e) {
+    } catch (const std::invalid_argument& e) {  // the script names what the scene does not have
         std::cerr << "pistol-range: " << (options.script.empty() ? "" : options.script + ": ") << e.what() << "\n";
         return 2;
     } catch (const std::exception& e) {
