@@ -6,6 +6,11 @@
 namespace assets {
 
 namespace {
+// The picture's distances stay far from float overflow, so the plain root serves where hypot is slow.
+inline float length2d(float x, float y) { return std::sqrt(x * x + y * y); }
+}  // namespace
+
+namespace {
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // Coverage of the pixel whose centre lies `distance` outside a shape's edge (negative inside).
@@ -29,7 +34,7 @@ float roundedRectDistance(float px, float py, float x, float y, float w, float h
     r = std::min({r, w * 0.5f, h * 0.5f});
     float cx = x + w * 0.5f, cy = y + h * 0.5f;
     float qx = std::fabs(px - cx) - (w * 0.5f - r), qy = std::fabs(py - cy) - (h * 0.5f - r);
-    float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    float outside = length2d(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
@@ -68,7 +73,8 @@ Texture canvas(const std::string& name, int width, int height, Color fillColor) 
 }
 
 std::uint32_t packColor(Color c) {
-    auto b = [](float v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * 255.0f)); };
+    // Half away from zero, as lround, without its cost: the value is never negative.
+    auto b = [](float v) { return static_cast<std::uint32_t>(clamp01(v) * 255.0f + 0.5f); };
     return b(c.r) | b(c.g) << 8 | b(c.b) << 16 | b(c.a) << 24;
 }
 
@@ -116,12 +122,12 @@ void strokeRoundedRect(Texture& t, float x, float y, float w, float h, float r, 
 
 void fillCircle(Texture& t, float cx, float cy, float radius, Color c) {
     shade(t, cx - radius, cy - radius, cx + radius, cy + radius, c,
-          [&](float px, float py) { return std::hypot(px - cx, py - cy) - radius; });
+          [&](float px, float py) { return length2d(px - cx, py - cy) - radius; });
 }
 
 void fillRing(Texture& t, float cx, float cy, float inner, float outer, Color c) {
     shade(t, cx - outer, cy - outer, cx + outer, cy + outer, c, [&](float px, float py) {
-        float d = std::hypot(px - cx, py - cy);
+        float d = length2d(px - cx, py - cy);
         return std::max(d - outer, inner - d);
     });
 }
@@ -130,7 +136,7 @@ void fillEllipse(Texture& t, float cx, float cy, float rx, float ry, Color c) {
     if (rx <= 0 || ry <= 0) return;
     shade(t, cx - rx, cy - ry, cx + rx, cy + ry, c, [&](float px, float py) {
         float dx = (px - cx) / rx, dy = (py - cy) / ry;
-        float k = std::hypot(dx, dy);
+        float k = length2d(dx, dy);
         return (k - 1) * std::min(rx, ry);  // near the edge this is close to a true distance
     });
 }
@@ -158,7 +164,7 @@ void verticalGradient(Texture& t, Color bottom, Color top) {
 void radialGradient(Texture& t, float cx, float cy, float radius, Color centre, Color edge) {
     for (int y = 0; y < t.height; ++y)
         for (int x = 0; x < t.width; ++x) {
-            float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            float d = length2d(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
             setPixel(t, x, y, glm::mix(centre, edge, radius > 0 ? clamp01(d / radius) : 1.0f));
         }
 }
