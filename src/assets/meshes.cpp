@@ -15,13 +15,25 @@ using engine::Vertex;
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-void addQuadFace(Mesh& m, Vec3 centre, Vec3 right, Vec3 up, Vec3 normal, Vec2 uvSize) {
+// A face of columns x rows cells; right and up are half its width and height.
+void addQuadFace(Mesh& m, Vec3 centre, Vec3 right, Vec3 up, Vec3 normal, Vec2 uvSize, int columns = 1, int rows = 1) {
     auto base = static_cast<std::uint32_t>(m.vertices.size());
-    m.vertices.push_back({centre - right - up, normal, {0, 0}});
-    m.vertices.push_back({centre + right - up, normal, {uvSize.x, 0}});
-    m.vertices.push_back({centre + right + up, normal, {uvSize.x, uvSize.y}});
-    m.vertices.push_back({centre - right + up, normal, {0, uvSize.y}});
-    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= columns; ++i) {
+            float s = static_cast<float>(i) / static_cast<float>(columns);
+            float t = static_cast<float>(j) / static_cast<float>(rows);
+            m.vertices.push_back({centre + right * (2 * s - 1) + up * (2 * t - 1), normal, uvSize * Vec2(s, t)});
+        }
+    auto row = static_cast<std::uint32_t>(columns + 1);
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(rows); ++j)
+        for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(columns); ++i) {
+            std::uint32_t a = base + j * row + i, b = a + row;
+            m.indices.insert(m.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+        }
+}
+
+int cellsAlong(float length, float cell) {
+    return cell > 0 ? std::max(1, static_cast<int>(std::ceil(length / cell - 1e-3f))) : 1;
 }
 
 // Seen from the front on screen (x right, y up, z away) a front triangle turns counter-clockwise, which
@@ -52,38 +64,44 @@ void addDisc(Mesh& m, float radius, int segments, float y, Vec3 normal) {
 }
 }  // namespace
 
-Mesh box(const std::string& name, Vec3 size, float uvPerUnit) {
+Mesh box(const std::string& name, Vec3 size, float uvPerUnit, float cell) {
     Mesh m;
     m.name = name;
     Vec3 h = size * 0.5f;
     auto uv = [&](float w, float hgt) { return uvPerUnit > 0 ? Vec2(w * uvPerUnit, hgt * uvPerUnit) : Vec2(1, 1); };
+    const int nx = cellsAlong(size.x, cell), ny = cellsAlong(size.y, cell), nz = cellsAlong(size.z, cell);
     // Each face: its right and up as seen from outside.
-    addQuadFace(m, {0, 0, -h.z}, {h.x, 0, 0}, {0, h.y, 0}, {0, 0, -1}, uv(size.x, size.y));
-    addQuadFace(m, {0, 0, h.z}, {-h.x, 0, 0}, {0, h.y, 0}, {0, 0, 1}, uv(size.x, size.y));
-    addQuadFace(m, {h.x, 0, 0}, {0, 0, h.z}, {0, h.y, 0}, {1, 0, 0}, uv(size.z, size.y));
-    addQuadFace(m, {-h.x, 0, 0}, {0, 0, -h.z}, {0, h.y, 0}, {-1, 0, 0}, uv(size.z, size.y));
-    addQuadFace(m, {0, h.y, 0}, {h.x, 0, 0}, {0, 0, h.z}, {0, 1, 0}, uv(size.x, size.z));
-    addQuadFace(m, {0, -h.y, 0}, {-h.x, 0, 0}, {0, 0, h.z}, {0, -1, 0}, uv(size.x, size.z));
+    addQuadFace(m, {0, 0, -h.z}, {h.x, 0, 0}, {0, h.y, 0}, {0, 0, -1}, uv(size.x, size.y), nx, ny);
+    addQuadFace(m, {0, 0, h.z}, {-h.x, 0, 0}, {0, h.y, 0}, {0, 0, 1}, uv(size.x, size.y), nx, ny);
+    addQuadFace(m, {h.x, 0, 0}, {0, 0, h.z}, {0, h.y, 0}, {1, 0, 0}, uv(size.z, size.y), nz, ny);
+    addQuadFace(m, {-h.x, 0, 0}, {0, 0, -h.z}, {0, h.y, 0}, {-1, 0, 0}, uv(size.z, size.y), nz, ny);
+    addQuadFace(m, {0, h.y, 0}, {h.x, 0, 0}, {0, 0, h.z}, {0, 1, 0}, uv(size.x, size.z), nx, nz);
+    addQuadFace(m, {0, -h.y, 0}, {-h.x, 0, 0}, {0, 0, h.z}, {0, -1, 0}, uv(size.x, size.z), nx, nz);
     orient(m);
     return m;
 }
 
-Mesh cylinder(const std::string& name, float radius, float height, int segments, bool caps) {
+Mesh cylinder(const std::string& name, float radius, float height, int segments, bool caps, int rings) {
     Mesh m;
     m.name = name;
     segments = std::max(3, segments);
+    rings = std::max(1, rings);
     float h = height * 0.5f;
+    const auto column = static_cast<std::uint32_t>(rings + 1);
     for (int i = 0; i <= segments; ++i) {
         float u = static_cast<float>(i) / static_cast<float>(segments);
         float a = 2 * kPi * u;
         Vec3 n{std::cos(a), 0, std::sin(a)};
-        m.vertices.push_back({{radius * n.x, -h, radius * n.z}, n, {u, 0}});
-        m.vertices.push_back({{radius * n.x, h, radius * n.z}, n, {u, 1}});
+        for (int r = 0; r <= rings; ++r) {
+            float v = static_cast<float>(r) / static_cast<float>(rings);
+            m.vertices.push_back({{radius * n.x, -h + height * v, radius * n.z}, n, {u, v}});
+        }
     }
-    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
-        std::uint32_t a = 2 * i;
-        m.indices.insert(m.indices.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
-    }
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i)
+        for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r) {
+            std::uint32_t a = i * column + r, b = a + column;
+            m.indices.insert(m.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+        }
     if (caps) {
         addDisc(m, radius, segments, h, {0, 1, 0});
         addDisc(m, radius, segments, -h, {0, -1, 0});

@@ -2,6 +2,10 @@
 // lamps, a wooden cover before the target line, logs along the top of the dark back wall.
 #include "scene/room.h"
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "assets/cache.h"
 #include "assets/meshes.h"
 #include "assets/textures.h"
@@ -78,15 +82,49 @@ engine::Texture* ceilingTexture(engine::Resources& r) {
     });
 }
 
-// A surface of the room: a box of its true size with a box collider around it.
+// Lights are summed per vertex, so the room's large faces are cut into cells: small enough on the walls
+// and the ceiling, which have lamps close by, for the pools of light to stay smooth; larger on the floor,
+// lit from high above.
+constexpr float kCell = 0.5f;
+constexpr float kFloorCell = 1.0f;
+
+// The room is only ever seen from inside: of its shell's boxes only the faces toward the inside are drawn.
+engine::Mesh insideFaces(const engine::Mesh& box, Vec3 boxCentre) {
+    using namespace room;
+    const Vec3 inside{0, (kFloorY + kCeilingY) * 0.5f, (kNearEndZ + kBackWallZ) * 0.5f};
+    engine::Mesh m;
+    m.name = box.name;
+    std::vector<std::uint32_t> index(box.vertices.size(), UINT32_MAX);
+    for (size_t i = 0; i + 2 < box.indices.size(); i += 3) {
+        const engine::Vertex& first = box.vertices[box.indices[i]];
+        if (glm::dot(boxCentre + first.position - inside, first.normal) >= 0) continue;
+        for (size_t k = i; k < i + 3; ++k) {
+            std::uint32_t& to = index[box.indices[k]];
+            if (to == UINT32_MAX) {
+                to = static_cast<std::uint32_t>(m.vertices.size());
+                m.vertices.push_back(box.vertices[box.indices[k]]);
+            }
+            m.indices.push_back(to);
+        }
+    }
+    return m;
+}
+
+// A surface of the room: a box of its true size with a box collider around it; of the shell's, only the
+// inner face shows.
 GameObject& surface(engine::Runtime& rt, GameObject* parent, const std::string& name, Vec3 centre, Vec3 size,
-                    engine::Texture* texture, Color color, float uvPerUnit) {
+                    engine::Texture* texture, Color color, float uvPerUnit, bool shell, float cell = kCell) {
     GameObject& o = rt.scene().create(name, parent);
     o.localPosition = centre;
     engine::Material m;
     m.color = color;
     m.mainTexture = texture;
-    o.addRenderer(rt.resources().addMesh(assets::box(name, size, uvPerUnit)), m);
+    o.addRenderer(assets::cachedMesh(rt.resources(), name,
+                                     [&] {
+                                         engine::Mesh box = assets::box(name, size, uvPerUnit, cell);
+                                         return shell ? insideFaces(box, centre) : box;
+                                     }),
+                  m);
     engine::Collider c;
     c.size = size;
     o.addCollider(c);
@@ -96,7 +134,8 @@ GameObject& surface(engine::Runtime& rt, GameObject* parent, const std::string& 
 engine::Mesh logPile(const std::string& name, float length, int logs, float radius) {
     engine::Mesh m;
     m.name = name;
-    engine::Mesh log = assets::cylinder("log", radius, length, 14);
+    engine::Mesh log =
+        assets::cylinder("log", radius, length, 14, true, static_cast<int>(std::ceil(length / (2 * kCell))));
     for (int i = 0; i < logs; ++i) {
         float y = radius + static_cast<float>(i) * radius * 1.9f;
         float z = (i % 2 ? -0.3f : 0.3f) * radius;      // not quite a wall: each log sits where it rolled
@@ -135,41 +174,44 @@ void buildRoom(engine::Runtime& rt) {
     const float width = 2 * kSideWallX, height = kCeilingY - kFloorY;
     const Color white{1, 1, 1, 1};
 
-    surface(rt, &tir, "pol", {0, kFloorY - 0.1f, midZ}, {width, 0.2f, length}, floorTexture(res), white, 0.5f);
+    surface(rt, &tir, "pol", {0, kFloorY - 0.1f, midZ}, {width, 0.2f, length}, floorTexture(res), white, 0.5f, true,
+            kFloorCell);
     surface(rt, &tir, "fpotolok", {0, kCeilingY + 0.1f, midZ}, {width, 0.2f, length}, ceilingTexture(res), white,
-            1.0f / 1.2f);
+            1.0f / 1.2f, true);
     surface(rt, &tir, "stenaLevaya", {-kSideWallX - 0.1f, kCeilingY * 0.5f, midZ}, {0.2f, height, length},
-            blockWallTexture(res), white, 1.0f / 1.2f);
+            blockWallTexture(res), white, 1.0f / 1.2f, true);
     surface(rt, &tir, "stenaPravaya", {kSideWallX + 0.1f, kCeilingY * 0.5f, midZ}, {0.2f, height, length},
-            blockWallTexture(res), white, 1.0f / 1.2f);
+            blockWallTexture(res), white, 1.0f / 1.2f, true);
     surface(rt, &tir, "stena_z", {0, kCeilingY * 0.5f, kBackWallZ + 0.1f}, {width, height, 0.2f}, backWallTexture(res),
-            white, 1.0f);
+            white, 1.0f, true);
     // A beam across the ceiling, high enough that no target above the cover hides behind it.
     surface(rt, &tir, "balka", {0, kCeilingY - 0.18f, 9.0f}, {width, 0.36f, 0.3f}, plankTexture(res),
-            {0.75f, 0.7f, 0.65f, 1}, 1.0f);
+            {0.75f, 0.7f, 0.65f, 1}, 1.0f, false);
     // The cover before the target line: lowered targets wait behind it.
     surface(rt, &tir, "ekran", {0, kCoverTopY * 0.5f, kCoverZ + 0.06f}, {width, kCoverTopY, 0.12f}, plankTexture(res),
-            white, 1.0f);
+            white, 1.0f, false);
 
     // Logs across the top of the back wall catch the high shots.
     GameObject& brevna = rt.scene().create("brevna", &tir);
     brevna.localPosition = {0, 3.05f, kBackWallZ - 0.14f};
     engine::Material wood;
     wood.mainTexture = logTexture(res);
-    brevna.addRenderer(res.addMesh(logPile("brevna", width, 4, 0.13f)), wood);
+    brevna.addRenderer(assets::cachedMesh(res, "brevna", [&] { return logPile("brevna", width, 4, 0.13f); }), wood);
     engine::Collider logs;
     logs.center = {0, 0.38f, 0};
     logs.size = {width, 0.76f, 0.28f};
     brevna.addCollider(logs);
 
     // Lane lines painted on the floor; no collider, so a shot at them meets the floor.
+    engine::Mesh* lineMesh = assets::cachedMesh(res, "liniya", [] {
+        return assets::box("liniya", {0.05f, 0.004f, kCoverZ}, 0, kFloorCell);
+    });
     for (float x : {-1.25f, 1.25f}) {
         GameObject& line = rt.scene().create(x < 0 ? "liniyaLevaya" : "liniyaPravaya", &tir);
         line.localPosition = {x, kFloorY + 0.003f, (kCoverZ + 0.0f) * 0.5f};
-        line.localScale = {0.05f, 0.004f, kCoverZ};
         engine::Material paint;
         paint.color = {0.85f, 0.72f, 0.22f, 1};
-        line.addRenderer(assets::unitBox(res), paint);
+        line.addRenderer(lineMesh, paint);
     }
 
     // Lamps: fittings across the ceiling, and the lights they give.

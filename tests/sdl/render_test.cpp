@@ -1,6 +1,7 @@
 // Frames drawn offscreen (SDL's offscreen video driver, EGL), checked by their pixels.
 #include <gtest/gtest.h>
 
+#include "assets/meshes.h"
 #include "assets/textures.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/text_metrics.h"
@@ -112,4 +113,128 @@ TEST(Render, TextIsDrawnInsideTheRectangleItIsMeasuredAt) {
     EXPECT_GT(lit, 300);
     EXPECT_EQ(outside, 0);
     EXPECT_GT(static_cast<float>(maxX - minX), r.width * 0.8f);  // the widest line spans the measured width
+}
+
+namespace {
+// A camera at `at` turned by `angles`, over an empty scene.
+engine::GameObject& camera(engine::Runtime& rt, engine::Vec3 at, engine::Vec3 angles = {0, 0, 0}) {
+    engine::GameObject& cam = rt.scene().create("camera");
+    cam.localPosition = at;
+    cam.setLocalEulerAngles(angles);
+    engine::Camera lens;
+    lens.background = {0, 0, 0, 1};
+    cam.addCamera(lens);
+    return cam;
+}
+
+engine::GameObject& shape(engine::Runtime& rt, const char* name, engine::Mesh mesh, engine::Vec3 at, Color color,
+                          bool unlit) {
+    engine::GameObject& o = rt.scene().create(name);
+    o.localPosition = at;
+    engine::Material m;
+    m.color = color;
+    m.unlit = unlit;
+    o.addRenderer(rt.resources().addMesh(std::move(mesh)), m);
+    return o;
+}
+
+engine::GameObject& light(engine::Runtime& rt, engine::LightKind kind, engine::Vec3 at, float range) {
+    engine::GameObject& o = rt.scene().create("light");
+    o.localPosition = at;
+    engine::Light l;
+    l.kind = kind;
+    l.range = range;
+    o.addLight(l);
+    return o;
+}
+}  // namespace
+
+TEST(Render, AnOpaquePictureOverTheWholeScreenHidesTheSceneAndWhatLiesBehindIt) {
+    for (bool seeThrough : {false, true}) {
+        engine::Runtime rt(screen());
+        scene::buildRoom(rt);
+        engine::Texture cover = assets::canvas("cover", 2, 1, {0.8f, 0.1f, 0.1f, 1});
+        if (seeThrough) cover.pixels[1] = assets::packColor({0.8f, 0.1f, 0.1f, 0});  // right half clear
+        auto picture = [&](const char* name, float depth, engine::Texture* t, engine::Rect r) {
+            engine::GameObject& o = rt.scene().create(name);
+            o.localPosition = {0.5f, 0.5f, depth};
+            engine::ScreenPicture p;
+            p.texture = t;
+            p.rect = r;
+            o.addPicture(p);
+        };
+        picture("behind", 1, nullptr, {-20, -20, 40, 40});
+        picture("cover", 5, rt.resources().addTexture(cover), {-kW / 2.0f, -kH / 2.0f, kW, kH});
+        engine::Texture green = assets::canvas("green", 1, 1, {0, 1, 0, 1});
+        picture("front", 9, rt.resources().addTexture(green), {-10, 60, 20, 20});
+        Frame f;
+        RENDER_OR_SKIP(rt, f);
+
+        EXPECT_EQ(f.at(kW / 2, kH / 2 - 70), Color(0, 1, 0, 1)) << "in front of the cover";
+        Color centre = f.at(kW / 2, kH / 2), left = f.at(5, kH / 2), right = f.at(kW - 6, kH / 2);
+        EXPECT_NEAR(left.r, 0.8f, 0.01f);
+        EXPECT_NEAR(left.g, 0.1f, 0.01f);
+        if (!seeThrough) {
+            EXPECT_EQ(centre, left) << "nothing behind an opaque cover shows, the white picture neither";
+            EXPECT_EQ(right, left);
+        } else {
+            // The right wall of the room shows where the cover is clear.
+            EXPECT_LT(std::abs(right.r - right.b), 0.15f) << right.r << " " << right.b;
+            EXPECT_GT(luma(right), 0.1f);
+        }
+    }
+}
+
+TEST(Render, AnObjectReachingIntoTheViewIsDrawnThoughItsMiddleLiesOutside) {
+    engine::Runtime rt(screen());
+    camera(rt, {0, 0, 0});
+    // From x -20.5 to -0.5 at 5 ahead: the middle is far outside the view, the right end 53 pixels left of
+    // the centre.
+    shape(rt, "beam", assets::box("beam", {20, 1, 1}), {-10.5f, 0, 5}, {1, 1, 0, 1}, true);
+    shape(rt, "behind", assets::box("behind", {1, 1, 1}), {0, 0, -5}, {0, 0, 1, 1}, true);
+    Frame f;
+    RENDER_OR_SKIP(rt, f);
+
+    EXPECT_EQ(f.at(kW / 2 - 70, kH / 2), Color(1, 1, 0, 1));
+    EXPECT_EQ(f.at(5, kH / 2), Color(1, 1, 0, 1));
+    EXPECT_EQ(f.at(kW / 2 - 30, kH / 2), Color(0, 0, 0, 1));
+}
+
+// Point lights are summed per vertex: on a floor cut into cells the pool under a lamp is brightest below it
+// and fades smoothly away from it.
+TEST(Render, APointLightsPoolOnAFloorInCellsFadesAwayFromIt) {
+    engine::Runtime rt(screen());
+    camera(rt, {0, 3, 0}, {90, 0, 0});  // looking straight down, +x to the right
+    shape(rt, "floor", assets::box("floor", {8, 0.1f, 8}, 0, 0.5f), {0, -0.05f, 0}, {1, 1, 1, 1}, false);
+    light(rt, engine::LightKind::Point, {1, 1, 0}, 3);
+    Frame f;
+    RENDER_OR_SKIP(rt, f);
+
+    // 1 m on the floor is 3 m from the eye: a sixth of the frame's height at a 40 degree view.
+    const float perMetre = (kH / 2.0f) / std::tan(glm::radians(20.0f)) / 3.0f;
+    auto at = [&](float x) { return luma(f.at(kW / 2 + static_cast<int>(x * perMetre), kH / 2)); };
+    EXPECT_GT(at(1.0f), 0.5f);
+    float last = at(1.0f);
+    for (float x : {1.2f, 1.4f, 1.6f, 1.8f}) {
+        EXPECT_LT(at(x), last) << x;
+        EXPECT_NEAR(at(x), at(2.0f - x), 0.05f) << "as bright on both sides, " << x;
+        last = at(x);
+    }
+    EXPECT_LT(at(-1.8f), 0.02f) << "out of its range";
+}
+
+TEST(Render, TheAimLightLightsWhatIsInItsReachOnly) {
+    engine::Runtime rt(screen());
+    camera(rt, {0, 0, 0});
+    // The light points ahead; both boxes lie in its cone, only the near one in its range.
+    shape(rt, "near", assets::box("near", {0.4f, 0.4f, 0.4f}), {-0.35f, 0, 1.5f}, {1, 1, 1, 1}, false);
+    shape(rt, "far", assets::box("far", {1, 1, 1}), {0.8f, 0, 6}, {1, 1, 1, 1}, false);
+    engine::GameObject& spot = light(rt, engine::LightKind::Spot, {-0.35f, 0, 0.5f}, 2);
+    spot.light->spotAngle = 60;
+    Frame f;
+    RENDER_OR_SKIP(rt, f);
+
+    Color lit = f.at(kW / 2 - 123, kH / 2), unlitTwin = f.at(kW / 2 + 70, kH / 2);
+    EXPECT_GT(luma(lit), luma(unlitTwin) + 0.2f);
+    EXPECT_LT(luma(unlitTwin), 0.05f) << "no light reaches it";
 }

@@ -11,33 +11,12 @@ namespace engine::sdl {
 
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-uniform vec2 uUvScale;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvScale;
-    gl_Position = uViewProj * w;
-}
-)";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform bool uUnlit;
+// One source for the looks of a scene object, told apart by defines: UNLIT (flames, lamps, screens);
+// FLAT_FACES, lit, for a mesh whose every face is flat, where the highlight changes only with the view and
+// is taken per vertex like the rest of its light; lit with the highlight per pixel; lit with SPOT where
+// the object reaches into the aim light. A software GPU runs both sides of a branch, so what an object
+// cannot use is left out of its program rather than skipped at run time.
+const char* kSceneCommon = R"(
 uniform vec3 uEye;
 uniform vec3 uAmbient;
 uniform vec3 uKeyDir;
@@ -49,6 +28,87 @@ uniform vec3 uSpotParams;  // cos of the outer edge, cos of the full-strength co
 uniform int uPointCount;
 uniform vec4 uPointPos[8];  // position, range
 uniform vec3 uPointColor[8];
+
+// Whole powers by squaring: a general pow is a logarithm and an exponential.
+float pow24(float x) {
+    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
+    return x8 * x8 * x8;
+}
+float pow32(float x) {
+    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
+    return x16 * x16;
+}
+float keyShine(vec3 n, vec3 halfway) { return pow24(max(dot(n, normalize(halfway)), 0.0)); }
+)";
+
+const char* kSceneVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec2 uUvScale;
+out vec2 vUv;
+#ifndef UNLIT
+out vec3 vDiffuse;
+#ifdef FLAT_FACES
+out vec3 vShine;
+#else
+out vec3 vNormal;
+out vec3 vKeyHalf;  // between the key light and the eye
+#endif
+#endif
+#ifdef SPOT
+out vec3 vWorld;
+#endif
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vUv = aUv * uUvScale;
+    gl_Position = uViewProj * w;
+#ifndef UNLIT
+    // The light without a highlight is summed per vertex: the room's large surfaces are cut into cells
+    // small enough for the lamps' pools of light to stay smooth.
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 l = -uKeyDir;
+    vec3 diffuse = uAmbient * (0.8 + 0.2 * n.y) + uKeyColor * max(dot(n, l), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 tp = uPointPos[i].xyz - w.xyz;
+        float d2 = dot(tp, tp);
+        float k = clamp(1.0 - d2 / (uPointPos[i].w * uPointPos[i].w), 0.0, 1.0);
+        diffuse += uPointColor[i] * (max(dot(n, tp), 0.0) * inversesqrt(max(d2, 1e-6)) * k * k);
+    }
+    vDiffuse = diffuse;
+    vec3 halfway = l + normalize(uEye - w.xyz);
+#ifdef FLAT_FACES
+    vShine = uKeyColor * keyShine(n, halfway) * 0.18;
+#else
+    vNormal = n;
+    vKeyHalf = halfway;
+#endif
+#endif
+#ifdef SPOT
+    vWorld = w.xyz;
+#endif
+}
+)";
+
+const char* kSceneFragment = R"(
+in vec2 vUv;
+#ifndef UNLIT
+in vec3 vDiffuse;
+#ifdef FLAT_FACES
+in vec3 vShine;
+#else
+in vec3 vNormal;
+in vec3 vKeyHalf;
+#endif
+#endif
+#ifdef SPOT
+in vec3 vWorld;
+#endif
+uniform sampler2D uTexture;
+uniform vec4 uColor;
 out vec4 fragColor;
 
 float falloff(float d, float range) {
@@ -58,41 +118,33 @@ float falloff(float d, float range) {
 
 void main() {
     vec4 base = texture(uTexture, vUv) * uColor;
-    if (uUnlit) {
-        fragColor = base;
-        return;
-    }
+#if defined(UNLIT)
+    fragColor = base;
+#elif defined(FLAT_FACES)
+    fragColor = vec4(base.rgb * vDiffuse + vShine, base.a);
+#else
     vec3 n = normalize(vNormal);
-    vec3 v = normalize(uEye - vWorld);
-    vec3 diffuse = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 shine = vec3(0.0);
-
-    vec3 l = -uKeyDir;
-    float nl = max(dot(n, l), 0.0);
-    diffuse += uKeyColor * nl;
-    shine += uKeyColor * pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * step(0.0, nl);
-
+    vec3 diffuse = vDiffuse;
+    vec3 shine = uKeyColor * keyShine(n, vKeyHalf);
+#ifdef SPOT
     vec3 toSpot = uSpotPos - vWorld;
     float ds = length(toSpot);
     if (ds < uSpotParams.z) {
         vec3 ls = toSpot / ds;
         float cone = smoothstep(uSpotParams.x, uSpotParams.y, dot(-ls, uSpotDir));
         float k = cone * falloff(ds, uSpotParams.z);
-        float nls = max(dot(n, ls), 0.0);
-        diffuse += uSpotColor * nls * k;
-        shine += uSpotColor * k * pow(max(dot(n, normalize(ls + v)), 0.0), 32.0) * step(0.0, nls);
+        diffuse += uSpotColor * max(dot(n, ls), 0.0) * k;
+        shine += uSpotColor * k * pow32(max(dot(n, normalize(ls + normalize(uEye - vWorld))), 0.0));
     }
-
-    // Point lights light without a highlight: many of them, over the whole frame, on a software GPU.
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 tp = uPointPos[i].xyz - vWorld;
-        float d2 = dot(tp, tp);
-        float k = clamp(1.0 - d2 / (uPointPos[i].w * uPointPos[i].w), 0.0, 1.0);
-        diffuse += uPointColor[i] * (max(dot(n, tp), 0.0) * inversesqrt(max(d2, 1e-6)) * k * k);
-    }
+#endif
     fragColor = vec4(base.rgb * diffuse + shine * 0.18, base.a);
+#endif
 }
 )";
+
+std::string withDefines(const char* defines, const char* body) {
+    return std::string("#version 330 core\n") + defines + kSceneCommon + body;
+}
 
 const char* kFlatVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
@@ -125,6 +177,40 @@ std::string textKey(const ScreenText& t) {
     return std::to_string(t.fontSize) + "/" + std::to_string(static_cast<int>(t.alignment)) + "/" + t.text;
 }
 
+// A box along the world axes around an object, from its mesh's box turned and scaled by the object.
+struct WorldBox {
+    Vec3 centre, extent;
+    WorldBox(const Mat4& model, Vec3 localCentre, Vec3 localExtent)
+        : centre(model * glm::vec4(localCentre, 1.0f)),
+          extent(glm::abs(glm::mat3(model)[0]) * localExtent.x + glm::abs(glm::mat3(model)[1]) * localExtent.y +
+                 glm::abs(glm::mat3(model)[2]) * localExtent.z) {}
+    bool reaches(Vec3 point, float radius) const {
+        Vec3 outside = glm::max(glm::abs(point - centre) - extent, Vec3(0));
+        return glm::dot(outside, outside) < radius * radius;
+    }
+};
+
+// The six planes of a view, inward, from its clip matrix.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& clip) {
+        const Mat4 rows = glm::transpose(clip);
+        for (int axis = 0; axis < 3; ++axis) {
+            planes_[2 * axis] = rows[3] + rows[axis];
+            planes_[2 * axis + 1] = rows[3] - rows[axis];
+        }
+    }
+    // Seen unless wholly outside one plane.
+    bool sees(const WorldBox& b) const {
+        for (const glm::vec4& p : planes_)
+            if (glm::dot(Vec3(p), b.centre) + p.w < -glm::dot(glm::abs(Vec3(p)), b.extent)) return false;
+        return true;
+    }
+
+private:
+    glm::vec4 planes_[6];
+};
+
 }  // namespace
 
 struct Renderer::Lights {
@@ -136,21 +222,39 @@ struct Renderer::Lights {
     Vec3 pointColor[kMaxPointLights];
 };
 
+Renderer::SceneShader::SceneShader(const char* defines)
+    : program(withDefines(defines, kSceneVertex).c_str(), withDefines(defines, kSceneFragment).c_str()),
+      model(program.uniform("uModel")),
+      viewProj(program.uniform("uViewProj")),
+      normalMatrix(program.uniform("uNormalMatrix")),
+      uvScale(program.uniform("uUvScale")),
+      color(program.uniform("uColor")),
+      eye(program.uniform("uEye")),
+      ambient(program.uniform("uAmbient")),
+      keyDir(program.uniform("uKeyDir")),
+      keyColor(program.uniform("uKeyColor")),
+      spotPos(program.uniform("uSpotPos")),
+      spotDir(program.uniform("uSpotDir")),
+      spotColor(program.uniform("uSpotColor")),
+      spotParams(program.uniform("uSpotParams")),
+      pointCount(program.uniform("uPointCount")),
+      pointPos(program.uniform("uPointPos")),
+      pointColor(program.uniform("uPointColor")) {
+    program.use();
+    glUniform1i(program.uniform("uTexture"), 0);
+}
+
 Renderer::Renderer()
-    : lit_(kLitVertex, kLitFragment),
+    : unlit_("#define UNLIT\n"),
+      flatFaces_("#define FLAT_FACES\n"),
+      lit_(""),
+      litSpot_("#define SPOT\n"),
       flat_(kFlatVertex, kFlatFragment),
       repeat_(GL_REPEAT, true),
-      clamp_(GL_CLAMP_TO_EDGE, true),
+      clampMipmapped_(GL_CLAMP_TO_EDGE, true),
+      clamp_(GL_CLAMP_TO_EDGE, false),
       white_(whitePixel()) {
-    u_ = {lit_.uniform("uModel"),     lit_.uniform("uViewProj"),   lit_.uniform("uNormalMatrix"),
-          lit_.uniform("uUvScale"),   lit_.uniform("uColor"),      lit_.uniform("uUnlit"),
-          lit_.uniform("uEye"),       lit_.uniform("uAmbient"),    lit_.uniform("uKeyDir"),
-          lit_.uniform("uKeyColor"),  lit_.uniform("uSpotPos"),    lit_.uniform("uSpotDir"),
-          lit_.uniform("uSpotColor"), lit_.uniform("uSpotParams"), lit_.uniform("uPointCount"),
-          lit_.uniform("uPointPos"),  lit_.uniform("uPointColor")};
     f_ = {flat_.uniform("uRect"), flat_.uniform("uScreen"), flat_.uniform("uColor")};
-    lit_.use();
-    glUniform1i(lit_.uniform("uTexture"), 0);
     flat_.use();
     glUniform1i(flat_.uniform("uTexture"), 0);
 
@@ -186,13 +290,32 @@ Renderer::GpuMesh& Renderer::mesh(const Mesh& m) {
     bool valid =
         std::all_of(m.indices.begin(), m.indices.end(), [&](std::uint32_t i) { return i < m.vertices.size(); });
     slot->count = valid ? static_cast<GLsizei>(m.indices.size() - m.indices.size() % 3) : 0;
+    if (!m.vertices.empty()) {
+        Vec3 lo = m.vertices.front().position, hi = lo;
+        for (const Vertex& v : m.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        slot->centre = (lo + hi) * 0.5f;
+        slot->extent = (hi - lo) * 0.5f;
+    }
+    slot->flat = true;
+    for (size_t i = 0; valid && i + 2 < m.indices.size() && slot->flat; i += 3) {
+        const Vec3& n = m.vertices[m.indices[i]].normal;
+        slot->flat = m.vertices[m.indices[i + 1]].normal == n && m.vertices[m.indices[i + 2]].normal == n;
+    }
     return *slot;
 }
 
-GlTexture& Renderer::texture(const Texture* t) {
+Renderer::GpuTexture& Renderer::texture(const Texture* t) {
     if (!t) return white_;
     auto& slot = textures_[t];
-    if (!slot) slot = std::make_unique<GlTexture>(*t);
+    if (!slot) {
+        slot = std::make_unique<GpuTexture>(*t);
+        // A picture without its pixels is uploaded white.
+        slot->opaque = t->pixels.size() < static_cast<size_t>(std::max(t->width, 0)) * std::max(t->height, 0) ||
+                       std::all_of(t->pixels.begin(), t->pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
+    }
     return *slot;
 }
 
@@ -226,9 +349,39 @@ void Renderer::clear(int width, int height) {
 void Renderer::render(Runtime& rt, int width, int height) {
     ++frame_;
     glViewport(0, 0, width, height);
-    drawScene(rt, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f);
-    drawScreen(rt, width, height);
+    std::vector<Element> elements = screenElements(rt);
+    // An opaque picture over the whole screen (the splash) hides the scene and every element behind it.
+    auto front = std::find_if(elements.rbegin(), elements.rend(),
+                              [&](const Element& e) { return coversScreen(rt, *e.object, width, height); });
+    if (front == elements.rend()) {
+        drawScene(rt, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f);
+    } else {
+        clear(width, height);
+        elements.erase(elements.begin(), std::prev(front.base()));
+    }
+    drawScreen(rt, elements, width, height);
     dropUnusedTexts();
+}
+
+std::vector<Renderer::Element> Renderer::screenElements(Runtime& rt) const {
+    std::vector<Element> elements;
+    for (const auto& o : rt.scene().objects()) {
+        bool shown = (o->picture && o->picture->enabled) || (o->text && o->text->enabled);
+        if (shown && o->activeInHierarchy()) elements.push_back({o.get(), o->position().z});
+    }
+    // Higher depth nearer the front, drawn later; among equals, scene order, as presses are routed.
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](const Element& a, const Element& b) { return a.depth < b.depth; });
+    return elements;
+}
+
+bool Renderer::coversScreen(Runtime& rt, const GameObject& o, int width, int height) {
+    if (!o.picture || !o.picture->enabled || o.picture->color.a < 1.0f) return false;
+    std::optional<Rect> r = rt.pictureRect(o);
+    if (!r || r->x > 0 || r->y > 0 || r->x + r->width < static_cast<float>(width) ||
+        r->y + r->height < static_cast<float>(height))
+        return false;
+    return texture(o.picture->texture).opaque;
 }
 
 void Renderer::drawScene(Runtime& rt, float aspect) {
@@ -302,17 +455,30 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         ++L.points;
     }
 
+    // What lies wholly outside the view cannot show: parked marks behind the camera, the lowered pistol.
+    const Frustum frustum(viewProj);
     struct Item {
         const GameObject* object;
+        GpuMesh* mesh;
+        Mat4 model;
         float distance;
+        bool spot;
     };
     std::vector<Item> opaque, transparent;
     for (const auto& o : objects) {
         if (!o->renderer || !o->renderer->mesh || !o->activeInHierarchy()) continue;
+        GpuMesh& gm = mesh(*o->renderer->mesh);
+        if (gm.count == 0) continue;
+        Mat4 model = o->localToWorld();
+        const WorldBox box(model, gm.centre, gm.extent);
+        if (!frustum.sees(box)) continue;
+        // Beyond the aim light's range its light is nothing; the program without it gives the same pixels.
+        bool spot = haveSpot && box.reaches(L.spotPos, L.spotParams.z);
+        Item item{o.get(), &gm, model, glm::length(Vec3(model[3]) - eye), spot};
         if (o->renderer->material.transparent || o->renderer->material.color.a < 1.0f)
-            transparent.push_back({o.get(), glm::length(o->position() - eye)});
+            transparent.push_back(item);
         else
-            opaque.push_back({o.get(), glm::length(o->position() - eye)});
+            opaque.push_back(item);
     }
     // Near things first, so the depth test turns away what lies behind them before it is shaded.
     std::stable_sort(opaque.begin(), opaque.end(),
@@ -320,39 +486,44 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
-    lit_.use();
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(u_.eye, 1, glm::value_ptr(eye));
-    glUniform3fv(u_.ambient, 1, glm::value_ptr(L.ambient));
-    glUniform3fv(u_.keyDir, 1, glm::value_ptr(L.keyDir));
-    glUniform3fv(u_.keyColor, 1, glm::value_ptr(L.keyColor));
-    glUniform3fv(u_.spotPos, 1, glm::value_ptr(L.spotPos));
-    glUniform3fv(u_.spotDir, 1, glm::value_ptr(L.spotDir));
-    glUniform3fv(u_.spotColor, 1, glm::value_ptr(L.spotColor));
-    glUniform3fv(u_.spotParams, 1, glm::value_ptr(L.spotParams));
-    glUniform1i(u_.pointCount, L.points);
-    if (L.points > 0) {
-        glUniform4fv(u_.pointPos, L.points, glm::value_ptr(L.pointPos[0]));
-        glUniform3fv(u_.pointColor, L.points, glm::value_ptr(L.pointColor[0]));
+    for (SceneShader* shader : {&unlit_, &flatFaces_, &lit_, &litSpot_}) {
+        const SceneShader& u = *shader;
+        u.program.use();
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+        glUniform3fv(u.ambient, 1, glm::value_ptr(L.ambient));
+        glUniform3fv(u.keyDir, 1, glm::value_ptr(L.keyDir));
+        glUniform3fv(u.keyColor, 1, glm::value_ptr(L.keyColor));
+        glUniform3fv(u.spotPos, 1, glm::value_ptr(L.spotPos));
+        glUniform3fv(u.spotDir, 1, glm::value_ptr(L.spotDir));
+        glUniform3fv(u.spotColor, 1, glm::value_ptr(L.spotColor));
+        glUniform3fv(u.spotParams, 1, glm::value_ptr(L.spotParams));
+        glUniform1i(u.pointCount, L.points);
+        if (L.points > 0) {
+            glUniform4fv(u.pointPos, L.points, glm::value_ptr(L.pointPos[0]));
+            glUniform3fv(u.pointColor, L.points, glm::value_ptr(L.pointColor[0]));
+        }
     }
     repeat_.bind(0);
 
-    auto draw = [&](const GameObject& o) {
-        const MeshRenderer& r = *o.renderer;
-        GpuMesh& gm = mesh(*r.mesh);
-        if (gm.count == 0) return;
-        Mat4 model = o.localToWorld();
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform2fv(u_.uvScale, 1, glm::value_ptr(r.material.textureScale));
-        glUniform4fv(u_.color, 1, glm::value_ptr(r.material.color));
-        glUniform1i(u_.unlit, r.material.unlit ? 1 : 0);
+    const SceneShader* current = nullptr;
+    auto draw = [&](const Item& i) {
+        const MeshRenderer& r = *i.object->renderer;
+        const SceneShader& u = r.material.unlit ? unlit_ : i.spot ? litSpot_ : i.mesh->flat ? flatFaces_ : lit_;
+        if (current != &u) {
+            u.program.use();
+            current = &u;
+        }
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(i.model)));
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(i.model));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform2fv(u.uvScale, 1, glm::value_ptr(r.material.textureScale));
+        glUniform4fv(u.color, 1, glm::value_ptr(r.material.color));
         // A mirroring scale turns the winding over.
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
-        texture(r.material.mainTexture).bind();
-        gm.vao.bind();
-        glDrawElements(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr);
+        glFrontFace(glm::determinant(glm::mat3(i.model)) < 0 ? GL_CW : GL_CCW);
+        texture(r.material.mainTexture).gl.bind();
+        i.mesh->vao.bind();
+        glDrawElements(GL_TRIANGLES, i.mesh->count, GL_UNSIGNED_INT, nullptr);
     };
 
     glEnable(GL_DEPTH_TEST);
@@ -361,33 +532,20 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& i : opaque) draw(*i.object);
+    for (const Item& i : opaque) draw(i);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);  // thin transparent things (smoke, flames) show from both sides
-    for (const Item& i : transparent) draw(*i.object);
+    for (const Item& i : transparent) draw(i);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }
 
-void Renderer::drawScreen(Runtime& rt, int width, int height) {
-    struct Element {
-        const GameObject* object;
-        float depth;
-    };
-    std::vector<Element> elements;
-    for (const auto& o : rt.scene().objects()) {
-        bool shown = (o->picture && o->picture->enabled) || (o->text && o->text->enabled);
-        if (shown && o->activeInHierarchy()) elements.push_back({o.get(), o->position().z});
-    }
+void Renderer::drawScreen(Runtime& rt, const std::vector<Element>& elements, int width, int height) {
     if (elements.empty()) return;
-    // Higher depth nearer the front, drawn later; among equals, scene order, as presses are routed.
-    std::stable_sort(elements.begin(), elements.end(),
-                     [](const Element& a, const Element& b) { return a.depth < b.depth; });
-
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -395,13 +553,18 @@ void Renderer::drawScreen(Runtime& rt, int width, int height) {
     flat_.use();
     glUniform2f(f_.screen, static_cast<float>(width), static_cast<float>(height));
     quadVao_.bind();
-    clamp_.bind(0);
     for (const Element& e : elements) {
         const GameObject& o = *e.object;
         if (o.picture && o.picture->enabled) {
             const ScreenPicture& p = *o.picture;
             const Rect rect = *rt.pictureRect(o);
-            texture(p.texture).bind();
+            const GlTexture& gl = texture(p.texture).gl;
+            // Drawn at most about 1.4 times smaller, a picture is sampled from its full size alone even with
+            // mipmaps; the plain sampler gives the same pixels for less work.
+            float shrink = std::max(static_cast<float>(gl.width()) / std::abs(rect.width),
+                                    static_cast<float>(gl.height()) / std::abs(rect.height));
+            (shrink < 1.4f ? clamp_ : clampMipmapped_).bind(0);
+            gl.bind();
             glUniform4f(f_.rect, rect.x, rect.y, rect.width, rect.height);
             glUniform4fv(f_.color, 1, glm::value_ptr(p.color));
             glDrawArrays(GL_TRIANGLES, 0, 6);
@@ -412,6 +575,7 @@ void Renderer::drawScreen(Runtime& rt, int width, int height) {
             CachedText& c = text(t);
             if (c.empty) continue;
             const Rect rect = *rt.textRect(o);
+            clamp_.bind(0);  // pixel for pixel
             c.texture.bind();
             // Whole pixels keep the glyphs sharp; the picture has the measured size.
             glUniform4f(f_.rect, std::round(rect.x), std::round(rect.y), static_cast<float>(c.texture.width()),

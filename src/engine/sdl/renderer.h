@@ -1,9 +1,10 @@
 #pragma once
 // Draws a run's scene with OpenGL 3.3 core into the bound framebuffer: every active mesh renderer seen by
 // the first active camera (opaque first, then transparent ones back to front), then the screen pictures
-// and texts by depth. Needs a current context; serves one run, since it keeps its GPU copies of that run's
-// content by address: a picture or mesh is copied on first use, so content changes by pointing a material
-// at another picture, never by redrawing one in place.
+// and texts by depth. What cannot show is skipped: objects wholly outside the view, and everything behind an
+// opaque picture that covers the screen. Needs a current context; serves one run, since it keeps its GPU copies of that
+// run's content by address: a picture or mesh is copied on first use, so content changes by pointing a material at
+// another picture, never by redrawing one in place.
 
 #include <cstdint>
 #include <memory>
@@ -36,35 +37,52 @@ private:
         GlVertexArray vao;
         GlBuffer vertices, indices;
         GLsizei count = 0;
+        Vec3 centre{0}, extent{0};  // the box around it in its own frame, half sizes
+        bool flat = false;          // every triangle has one normal at its three corners
+    };
+    struct GpuTexture {
+        explicit GpuTexture(const Texture& t) : gl(t) {}
+        GlTexture gl;
+        bool opaque = true;  // every pixel has full alpha
     };
     struct CachedText {
         GlTexture texture;
         bool empty = false;  // nothing to draw: no font, or only line breaks
         long lastUsed = 0;
     };
+    // A program for scene objects with its uniforms; -1 for those its look leaves out.
+    struct SceneShader {
+        explicit SceneShader(const char* defines);
+        GlProgram program;
+        GLint model, viewProj, normalMatrix, uvScale, color, eye, ambient, keyDir, keyColor, spotPos, spotDir,
+            spotColor, spotParams, pointCount, pointPos, pointColor;
+    };
+    struct Element {
+        const GameObject* object;
+        float depth;
+    };
     struct Lights;
 
     GpuMesh& mesh(const Mesh& m);
-    GlTexture& texture(const Texture* t);
+    GpuTexture& texture(const Texture* t);
     CachedText& text(const ScreenText& t);
+    std::vector<Element> screenElements(Runtime& rt) const;
+    bool coversScreen(Runtime& rt, const GameObject& o, int width, int height);
     void drawScene(Runtime& rt, float aspect);
-    void drawScreen(Runtime& rt, int width, int height);
+    void drawScreen(Runtime& rt, const std::vector<Element>& elements, int width, int height);
     void dropUnusedTexts();
 
-    GlProgram lit_, flat_;
-    GlSampler repeat_, clamp_;
+    SceneShader unlit_, flatFaces_, lit_, litSpot_;
+    GlProgram flat_;
+    GlSampler repeat_, clampMipmapped_, clamp_;
     GlVertexArray quadVao_;
     GlBuffer quadVertices_;
-    GlTexture white_;
+    GpuTexture white_;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
-    std::unordered_map<const Texture*, std::unique_ptr<GlTexture>> textures_;
+    std::unordered_map<const Texture*, std::unique_ptr<GpuTexture>> textures_;
     std::unordered_map<std::string, CachedText> texts_;
     long frame_ = 0;
 
-    struct LitUniforms {
-        GLint model, viewProj, normalMatrix, uvScale, color, unlit, eye, ambient, keyDir, keyColor, spotPos, spotDir,
-            spotColor, spotParams, pointCount, pointPos, pointColor;
-    } u_{};
     struct FlatUniforms {
         GLint rect, screen, color;
     } f_{};
