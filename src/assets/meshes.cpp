@@ -64,12 +64,12 @@ void addDisc(Mesh& m, float radius, int segments, float y, Vec3 normal) {
 }
 }  // namespace
 
-Mesh box(const std::string& name, Vec3 size, float uvPerUnit, float cell) {
+Mesh box(const std::string& name, Vec3 size, float uvPerUnit, Vec3 cell) {
     Mesh m;
     m.name = name;
     Vec3 h = size * 0.5f;
     auto uv = [&](float w, float hgt) { return uvPerUnit > 0 ? Vec2(w * uvPerUnit, hgt * uvPerUnit) : Vec2(1, 1); };
-    const int nx = cellsAlong(size.x, cell), ny = cellsAlong(size.y, cell), nz = cellsAlong(size.z, cell);
+    const int nx = cellsAlong(size.x, cell.x), ny = cellsAlong(size.y, cell.y), nz = cellsAlong(size.z, cell.z);
     // Each face: its right and up as seen from outside.
     addQuadFace(m, {0, 0, -h.z}, {h.x, 0, 0}, {0, h.y, 0}, {0, 0, -1}, uv(size.x, size.y), nx, ny);
     addQuadFace(m, {0, 0, h.z}, {-h.x, 0, 0}, {0, h.y, 0}, {0, 0, 1}, uv(size.x, size.y), nx, ny);

@@ -11,9 +11,11 @@
 namespace assets {
 
 // uvPerUnit 0 maps every face onto the whole picture; above 0 the picture repeats that often per unit of
-// length, so a long wall keeps its grain. A cell above 0 cuts every face into a grid of cells no larger
-// than that: lights are summed per vertex, and a large face needs vertices where its light changes.
-engine::Mesh box(const std::string& name, engine::Vec3 size = {1, 1, 1}, float uvPerUnit = 0, float cell = 0);
+// length, so a long wall keeps its grain. Cell sizes above 0 cut the faces into a grid of cells no longer
+// than that along each axis: lights are summed per vertex, and a large face needs vertices where its light
+// changes.
+engine::Mesh box(const std::string& name, engine::Vec3 size = {1, 1, 1}, float uvPerUnit = 0,
+                 engine::Vec3 cell = {0, 0, 0});
 // Stands along y; rings cut its side across the height, as cells do a box's faces.
 engine::Mesh cylinder(const std::string& name, float radius = 0.5f, float height = 1.0f, int segments = 24,
                       bool caps = true, int rings = 1);

@@ -84,9 +84,10 @@ engine::Texture* ceilingTexture(engine::Resources& r) {
 
 // Lights are summed per vertex, so the room's large faces are cut into cells: small enough on the walls
 // and the ceiling, which have lamps close by, for the pools of light to stay smooth; larger on the floor,
-// lit from high above.
-constexpr float kCell = 0.5f;
-constexpr float kFloorCell = 1.0f;
+// lit from high above. The side walls are seen edge-on, so along the room their cells can be longer.
+const Vec3 kCell{0.5f, 0.5f, 0.5f};
+const Vec3 kFloorCell{1.0f, 1.0f, 1.0f};
+const Vec3 kWallCell{0.5f, 0.5f, 1.0f};
 
 // The room is only ever seen from inside: of its shell's boxes only the faces toward the inside are drawn.
 engine::Mesh insideFaces(const engine::Mesh& box, Vec3 boxCentre) {
@@ -113,7 +114,7 @@ engine::Mesh insideFaces(const engine::Mesh& box, Vec3 boxCentre) {
 // A surface of the room: a box of its true size with a box collider around it; of the shell's, only the
 // inner face shows.
 GameObject& surface(engine::Runtime& rt, GameObject* parent, const std::string& name, Vec3 centre, Vec3 size,
-                    engine::Texture* texture, Color color, float uvPerUnit, bool shell, float cell = kCell) {
+                    engine::Texture* texture, Color color, float uvPerUnit, bool shell, Vec3 cell = kCell) {
     GameObject& o = rt.scene().create(name, parent);
     o.localPosition = centre;
     engine::Material m;
@@ -134,8 +135,9 @@ GameObject& surface(engine::Runtime& rt, GameObject* parent, const std::string& 
 engine::Mesh logPile(const std::string& name, float length, int logs, float radius) {
     engine::Mesh m;
     m.name = name;
+    // Lit from afar, like the floor.
     engine::Mesh log =
-        assets::cylinder("log", radius, length, 14, true, static_cast<int>(std::ceil(length / (2 * kCell))));
+        assets::cylinder("log", radius, length, 14, true, static_cast<int>(std::ceil(length / kFloorCell.x)));
     for (int i = 0; i < logs; ++i) {
         float y = radius + static_cast<float>(i) * radius * 1.9f;
         float z = (i % 2 ? -0.3f : 0.3f) * radius;      // not quite a wall: each log sits where it rolled
@@ -179,9 +181,9 @@ void buildRoom(engine::Runtime& rt) {
     surface(rt, &tir, "fpotolok", {0, kCeilingY + 0.1f, midZ}, {width, 0.2f, length}, ceilingTexture(res), white,
             1.0f / 1.2f, true);
     surface(rt, &tir, "stenaLevaya", {-kSideWallX - 0.1f, kCeilingY * 0.5f, midZ}, {0.2f, height, length},
-            blockWallTexture(res), white, 1.0f / 1.2f, true);
+            blockWallTexture(res), white, 1.0f / 1.2f, true, kWallCell);
     surface(rt, &tir, "stenaPravaya", {kSideWallX + 0.1f, kCeilingY * 0.5f, midZ}, {0.2f, height, length},
-            blockWallTexture(res), white, 1.0f / 1.2f, true);
+            blockWallTexture(res), white, 1.0f / 1.2f, true, kWallCell);
     surface(rt, &tir, "stena_z", {0, kCeilingY * 0.5f, kBackWallZ + 0.1f}, {width, height, 0.2f}, backWallTexture(res),
             white, 1.0f, true);
     // A beam across the ceiling, high enough that no target above the cover hides behind it.

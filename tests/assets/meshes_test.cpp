@@ -25,7 +25,7 @@ const Shape kShapes[] = {
      true},
     {"box in cells",
      [] {
-         return assets::box("bc", {3, 0.2f, 1.2f}, 1, 0.5f);
+         return assets::box("bc", {3, 0.2f, 1.2f}, 1, {0.5f, 0.5f, 0.5f});
      },
      true},
     {"cylinder", [] { return assets::cylinder("c", 0.5f, 2.0f, 12); }, true},
@@ -105,7 +105,7 @@ TEST(Meshes, UnitShapesAreMadeOncePerRun) {
 // the cut changes neither the box's size nor how its picture lies on it.
 TEST(Meshes, CellsCutEveryFaceWithoutChangingTheBox) {
     const Vec3 size{4, 1, 0.3f};
-    Mesh whole = assets::box("whole", size, 0.5f), cut = assets::box("cut", size, 0.5f, 0.4f);
+    Mesh whole = assets::box("whole", size, 0.5f), cut = assets::box("cut", size, 0.5f, {0.4f, 0.4f, 0.4f});
     // Faces 4 x 1 in 10 x 3 cells, 0.3 x 1 in 1 x 3, 4 x 0.3 in 10 x 1: two of each.
     EXPECT_EQ(cut.indices.size(), 6u * 2 * (30 + 3 + 10));
     EXPECT_EQ(cut.vertices.size(), 2u * (11 * 4 + 2 * 4 + 11 * 2));
@@ -120,6 +120,8 @@ TEST(Meshes, CellsCutEveryFaceWithoutChangingTheBox) {
         return std::make_tuple(lo, hi, uvHi);
     };
     EXPECT_EQ(span(cut), span(whole));
+    // Each axis has its own cell: 2 x 4 cells across x and y, 1 along z.
+    EXPECT_EQ(assets::box("axes", size, 0.5f, {2, 0.25f, 0}).indices.size(), 6u * 2 * (2 * 4 + 1 * 4 + 2 * 1));
     // Along the long side no two neighbouring vertices of a face lie farther apart than a cell.
     std::vector<float> xs;
     for (const auto& v : cut.vertices)

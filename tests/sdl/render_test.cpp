@@ -205,7 +205,7 @@ TEST(Render, AnObjectReachingIntoTheViewIsDrawnThoughItsMiddleLiesOutside) {
 TEST(Render, APointLightsPoolOnAFloorInCellsFadesAwayFromIt) {
     engine::Runtime rt(screen());
     camera(rt, {0, 3, 0}, {90, 0, 0});  // looking straight down, +x to the right
-    shape(rt, "floor", assets::box("floor", {8, 0.1f, 8}, 0, 0.5f), {0, -0.05f, 0}, {1, 1, 1, 1}, false);
+    shape(rt, "floor", assets::box("floor", {8, 0.1f, 8}, 0, {0.5f, 0.5f, 0.5f}), {0, -0.05f, 0}, {1, 1, 1, 1}, false);
     light(rt, engine::LightKind::Point, {1, 1, 0}, 3);
     Frame f;
     RENDER_OR_SKIP(rt, f);
