@@ -44,7 +44,7 @@ static void advanceTo(engine::Runtime& rt, int moment) {
 static void RenderedFrame(benchmark::State& state) {
     Offscreen gl;
     if (!gl.window) return state.SkipWithError(gl.error.c_str());
-    engine::Runtime rt({1280, 768});
+    engine::Runtime rt(engine::RuntimeConfig{});  // 1280 x 768, the store in memory
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
     scene::buildGame(rt);

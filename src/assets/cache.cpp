@@ -1,22 +1,132 @@
 #include "assets/cache.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace assets {
 
 namespace {
+// The first to ask for an item makes it, outside the lock, so different items are made side by side
+// and whoever asks for one being made waits for it.
 template <typename T>
 const T& madeOnce(const std::string& name, const std::function<T()>& make) {
     static std::mutex lock;
-    static std::map<std::string, T> made;
-    std::lock_guard<std::mutex> hold(lock);
-    auto it = made.find(name);
-    if (it == made.end()) {
-        it = made.emplace(name, make()).first;
-        it->second.name = name;
+    static std::map<std::string, std::shared_future<T>> made;
+    std::promise<T> promise;
+    std::shared_future<T> item;
+    bool mine = false;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        auto it = made.find(name);
+        if (it == made.end()) {
+            item = promise.get_future().share();
+            made.emplace(name, item);
+            mine = true;
+        } else {
+            item = it->second;
+        }
     }
-    return it->second;
+    if (mine) {
+        try {
+            T t = make();
+            t.name = name;
+            promise.set_value(std::move(t));
+        } catch (...) {
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                made.erase(name);  // the next one to ask tries again
+            }
+            promise.set_exception(std::current_exception());
+        }
+    }
+    return item.get();  // the map keeps the shared state, so the reference outlives this copy
+}
+
+// A few threads that draw content while the scene is being put together.
+class Workers {
+public:
+    Workers() {
+        const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~Workers() {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    std::future<void> run(std::function<void()> job) {
+        std::packaged_task<void()> task(std::move(job));
+        std::future<void> done = task.get_future();
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            queue_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+        return done;
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::packaged_task<void()> task;
+            {
+                std::unique_lock<std::mutex> hold(lock_);
+                wake_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                task = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<void()>> queue_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+Workers& workers() {
+    static Workers pool;
+    return pool;
+}
+
+// Everything but the name: the building thread reads the names meanwhile, to find items.
+void fillIn(engine::Texture& item, const engine::Texture& made) {
+    item.width = made.width;
+    item.height = made.height;
+    item.pixels = made.pixels;
+}
+void fillIn(engine::SoundClip& item, const engine::SoundClip& made) {
+    item.sampleRate = made.sampleRate;
+    item.samples = made.samples;
+}
+
+// Adds an empty item of that name at once and, with a batch open, fills it on a worker.
+template <typename T>
+T* cached(engine::Resources& r, T* existing, T* (engine::Resources::*add)(T),
+          const T& (*process)(const std::string&, const std::function<T()>&), const std::string& name,
+          std::function<T()> make) {
+    if (existing) return existing;
+    if (!r.batchOpen()) return (r.*add)(process(name, make));
+    T empty;
+    empty.name = name;
+    T* item = (r.*add)(std::move(empty));
+    r.addToBatch(workers().run([item, name, process, make = std::move(make)] { fillIn(*item, process(name, make)); }));
+    return item;
 }
 }  // namespace
 
@@ -28,6 +138,15 @@ const engine::Mesh& processMesh(const std::string& name, const std::function<eng
 }
 const engine::SoundClip& processClip(const std::string& name, const std::function<engine::SoundClip()>& make) {
     return madeOnce(name, make);
+}
+
+engine::Texture* cachedTexture(engine::Resources& r, const std::string& name, std::function<engine::Texture()> make) {
+    return cached(r, r.texture(name), &engine::Resources::addTexture, &processTexture, name, std::move(make));
+}
+
+engine::SoundClip* cachedClip(engine::Resources& r, const std::string& name,
+                              std::function<engine::SoundClip()> make) {
+    return cached(r, r.clip(name), &engine::Resources::addClip, &processClip, name, std::move(make));
 }
 
 }  // namespace assets

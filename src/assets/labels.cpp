@@ -35,7 +35,7 @@ engine::Texture drawLabel(const std::string& name, const std::string& text, int 
 
 engine::Texture* labelPicture(engine::Resources& r, const std::string& name, const std::string& text, int width,
                               int height, const LabelStyle& style) {
-    return cachedTexture(r, name, [&] { return drawLabel(name, text, width, height, style); });
+    return cachedTexture(r, name, [=] { return drawLabel(name, text, width, height, style); });
 }
 
 BilingualPicture bilingualLabel(engine::Resources& r, const std::string& name, const std::string& rusText,

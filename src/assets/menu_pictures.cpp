@@ -329,28 +329,28 @@ Texture splashPicture(const std::string& name, bool russian) {
 BilingualPicture menuSettingPicture(engine::Resources& r, const std::string& name, const std::string& titleRus,
                                     const std::string& valueRus, const std::string& titleEng,
                                     const std::string& valueEng) {
-    return {cachedTexture(r, name + "Rus", [&] { return settingPicture(name + "Rus", titleRus, valueRus); }),
-            cachedTexture(r, name + "Eng", [&] { return settingPicture(name + "Eng", titleEng, valueEng); })};
+    return {cachedTexture(r, name + "Rus", [=] { return settingPicture(name + "Rus", titleRus, valueRus); }),
+            cachedTexture(r, name + "Eng", [=] { return settingPicture(name + "Eng", titleEng, valueEng); })};
 }
 
 BilingualPicture menuSensitivityPicture(engine::Resources& r, int level) {
     const std::string name = "menyChuv" + std::to_string(level);
-    return {cachedTexture(r, name + "Rus", [&] { return sensitivityPicture(name + "Rus", "ЧУВСТВИТЕЛЬНОСТЬ", level); }),
-            cachedTexture(r, name + "Eng", [&] { return sensitivityPicture(name + "Eng", "SENSITIVITY", level); })};
+    return {cachedTexture(r, name + "Rus", [=] { return sensitivityPicture(name + "Rus", "ЧУВСТВИТЕЛЬНОСТЬ", level); }),
+            cachedTexture(r, name + "Eng", [=] { return sensitivityPicture(name + "Eng", "SENSITIVITY", level); })};
 }
 
 BilingualPicture menuStickSidePicture(engine::Resources& r, bool left, bool fireButton) {
     const std::string name = std::string("menyMesto") + (left ? "L" : "P") + (fireButton ? "N" : "O");
     const char* rus = left ? "ДЖОЙСТИК СЛЕВА" : "ДЖОЙСТИК СПРАВА";
     const char* eng = left ? "JOYSTICK LEFT" : "JOYSTICK RIGHT";
-    return {cachedTexture(r, name + "Rus", [&] { return stickSidePicture(name + "Rus", rus, left, fireButton); }),
-            cachedTexture(r, name + "Eng", [&] { return stickSidePicture(name + "Eng", eng, left, fireButton); })};
+    return {cachedTexture(r, name + "Rus", [=] { return stickSidePicture(name + "Rus", rus, left, fireButton); }),
+            cachedTexture(r, name + "Eng", [=] { return stickSidePicture(name + "Eng", eng, left, fireButton); })};
 }
 
 engine::Texture* menuIconPicture(engine::Resources& r, MenuIcon icon, bool on) {
     const std::string name = std::string(icon == MenuIcon::Sound ? "menySound" : "menyVibro") + (on ? "On" : "Off");
     return cachedTexture(r, name,
-                         [&] { return icon == MenuIcon::Sound ? soundIcon(name, on) : vibrationIcon(name, on); });
+                         [=] { return icon == MenuIcon::Sound ? soundIcon(name, on) : vibrationIcon(name, on); });
 }
 
 BilingualPicture menuStartPicture(engine::Resources& r) {
@@ -366,7 +366,7 @@ BilingualPicture menuPolicyPicture(engine::Resources& r) {
 
 engine::Texture* menuExercisePicture(engine::Resources& r, int exercise) {
     const std::string name = "menyMishen" + std::to_string(exercise);
-    return cachedTexture(r, name, [&] { return exercisePicture(name, exercise); });
+    return cachedTexture(r, name, [=] { return exercisePicture(name, exercise); });
 }
 
 engine::Texture* menuMarkerPicture(engine::Resources& r) {
@@ -379,7 +379,7 @@ engine::Texture* menuMaskPicture(engine::Resources& r) {
 
 engine::Texture* menuSplashPicture(engine::Resources& r, bool russian) {
     const std::string name = russian ? "zastavkaRus" : "zastavkaEng";
-    return cachedTexture(r, name, [&] { return splashPicture(name, russian); });
+    return cachedTexture(r, name, [=] { return splashPicture(name, russian); });
 }
 
 }  // namespace assets

@@ -86,7 +86,7 @@ engine::Texture* balloonTexture(engine::Resources& r, int colour) {
     static const char* const kNames[] = {"sharTexturKr", "sharTexturSr", "sharTexturZe", "sharTexturSi"};
     if (colour < 0 || colour > 3) colour = 0;
     const Color base = kColours[colour];
-    return cachedTexture(r, kNames[colour], [&] {
+    return cachedTexture(r, kNames[colour], [colour, base] {
         engine::Texture t = canvas(kNames[colour], 128, 64);
         // Darker underneath, and a soft sheen of the lamps up to the left of the face toward the shooter
         // (the face toward the shooter is three quarters round the picture).

@@ -104,7 +104,7 @@ ResultsLook resultsLook(engine::Resources& r) {
     }();
     ResultsLook look;
     for (size_t i = 0; i < pictures.size(); ++i)
-        look.stars[i] = cachedTexture(r, "results_star_" + std::to_string(i), [&] { return pictures[i]; });
+        look.stars[i] = cachedTexture(r, "results_star_" + std::to_string(i), [i] { return pictures[i]; });
     look.click = cachedClip(r, "results_click", [] { return clickSound("results_click", 0.8f); });
     return look;
 }

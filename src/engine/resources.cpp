@@ -17,6 +17,20 @@ T* byName(const std::vector<std::unique_ptr<T>>& list, const std::string& name) 
 }
 }  // namespace
 
+Resources::~Resources() {
+    // The work writes into items owned here, so it has to end first; its failures no longer matter.
+    for (auto& work : batch_)
+        if (work.valid()) work.wait();
+}
+
+void Resources::finishBatch() {
+    batchOpen_ = false;
+    std::vector<std::future<void>> work;
+    work.swap(batch_);
+    for (auto& w : work) w.wait();
+    for (auto& w : work) w.get();
+}
+
 Texture* Resources::addTexture(Texture t) { return add(textures_, std::move(t)); }
 Mesh* Resources::addMesh(Mesh m) { return add(meshes_, std::move(m)); }
 SoundClip* Resources::addClip(SoundClip c) { return add(clips_, std::move(c)); }

@@ -3,6 +3,7 @@
 // the Resources store of a run; components hold plain pointers to them.
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,19 @@ struct SoundClip {
 // Owns every piece of content of a run, so pointers stay valid for the run's lifetime.
 class Resources {
 public:
+    Resources() = default;
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+    ~Resources();
+
+    // While a batch is open, content may be finished on other threads: an item is added at once and
+    // filled in by work handed to addToBatch. finishBatch waits for all of it and rethrows the first
+    // failure; from then on content is made on the spot again.
+    void openBatch() { batchOpen_ = true; }
+    bool batchOpen() const { return batchOpen_; }
+    void addToBatch(std::future<void> work) { batch_.push_back(std::move(work)); }
+    void finishBatch();
+
     Texture* addTexture(Texture t);
     Mesh* addMesh(Mesh m);
     SoundClip* addClip(SoundClip c);
@@ -56,6 +70,8 @@ private:
     std::vector<std::unique_ptr<Texture>> textures_;
     std::vector<std::unique_ptr<Mesh>> meshes_;
     std::vector<std::unique_ptr<SoundClip>> clips_;
+    std::vector<std::future<void>> batch_;
+    bool batchOpen_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 namespace scene {
 
 void buildGame(engine::Runtime& rt) {
+    // Pictures and sounds are drawn side by side while the objects are put together.
+    rt.resources().openBatch();
     // Scene order is creation order: the core first, so its creation step runs before any other.
     buildCore(rt);
     buildRoom(rt);
@@ -13,6 +15,7 @@ void buildGame(engine::Runtime& rt) {
     buildRange(rt);
     buildResults(rt);
     buildAds(rt);
+    rt.resources().finishBatch();
 }
 
 }  // namespace scene

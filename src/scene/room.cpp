@@ -20,7 +20,7 @@ using engine::Vec3;
 namespace {
 
 engine::Texture* floorTexture(engine::Resources& r) {
-    return assets::sharedTexture(r, "polBeton", [] {
+    return assets::cachedTexture(r, "polBeton", [] {
         engine::Texture t = assets::concreteTexture("polBeton", 256, 256, {0.50f, 0.49f, 0.46f, 1}, 21);
         // Saw cuts between the slabs.
         assets::fillRect(t, 0, 0, 256, 2, {0.22f, 0.22f, 0.21f, 0.8f});
@@ -30,7 +30,7 @@ engine::Texture* floorTexture(engine::Resources& r) {
 }
 
 engine::Texture* blockWallTexture(engine::Resources& r) {
-    return assets::sharedTexture(r, "stenaBloki", [] {
+    return assets::cachedTexture(r, "stenaBloki", [] {
         engine::Texture t = assets::concreteTexture("stenaBloki", 256, 256, {0.66f, 0.64f, 0.58f, 1}, 33);
         const Color mortar{0.42f, 0.41f, 0.38f, 1};
         for (int row = 0; row < 6; ++row) {
@@ -45,7 +45,7 @@ engine::Texture* blockWallTexture(engine::Resources& r) {
 }
 
 engine::Texture* backWallTexture(engine::Resources& r) {
-    return assets::sharedTexture(r, "stenaZadnyaya", [] {
+    return assets::cachedTexture(r, "stenaZadnyaya", [] {
         engine::Texture t = assets::concreteTexture("stenaZadnyaya", 128, 128, {0.13f, 0.125f, 0.12f, 1}, 45);
         assets::modulateNoise(t, 0.08f, 16, 2, 46);  // rubber facing, a little uneven
         return t;
@@ -53,7 +53,7 @@ engine::Texture* backWallTexture(engine::Resources& r) {
 }
 
 engine::Texture* plankTexture(engine::Resources& r) {
-    return assets::sharedTexture(r, "doski", [] {
+    return assets::cachedTexture(r, "doski", [] {
         engine::Texture t =
             assets::woodTexture("doski", 256, 256, {0.62f, 0.45f, 0.28f, 1}, {0.36f, 0.23f, 0.12f, 1}, 7);
         for (int i = 0; i < 8; ++i) {
@@ -66,7 +66,7 @@ engine::Texture* plankTexture(engine::Resources& r) {
 }
 
 engine::Texture* logTexture(engine::Resources& r) {
-    return assets::sharedTexture(r, "brevno", [] {
+    return assets::cachedTexture(r, "brevno", [] {
         // Along the log: the grain has to run with the cylinder's height, which is the picture's v.
         return assets::rotated(
             assets::woodTexture("brevno", 256, 128, {0.55f, 0.40f, 0.24f, 1}, {0.30f, 0.19f, 0.10f, 1}, 13));
@@ -74,7 +74,7 @@ engine::Texture* logTexture(engine::Resources& r) {
 }
 
 engine::Texture* ceilingTexture(engine::Resources& r) {
-    return assets::sharedTexture(r, "potolok", [] {
+    return assets::cachedTexture(r, "potolok", [] {
         engine::Texture t = assets::concreteTexture("potolok", 128, 128, {0.72f, 0.72f, 0.70f, 1}, 51);
         assets::fillRect(t, 0, 0, 128, 3, {0.35f, 0.35f, 0.36f, 1});
         assets::fillRect(t, 0, 0, 3, 128, {0.35f, 0.35f, 0.36f, 1});

@@ -70,7 +70,9 @@ TEST(AimingControls, ShowOnArrivalOnTheChosenSideWithTheFireButtonOnlyForButtonF
         }
         engine::GameObject& button = run.object("knFire");
         EXPECT_EQ(button.picture->enabled, c.button);
-        if (c.button) EXPECT_FLOAT_EQ(button.localPosition.x, c.buttonX);
+        if (c.button) {
+            EXPECT_FLOAT_EQ(button.localPosition.x, c.buttonX);
+        }
 
         basicModule::podPistol = false;  // the series is left: the controls go at once
         run.frames(2);

@@ -8,7 +8,13 @@
 
 namespace engine::sdl {
 
+std::recursive_mutex& fontLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 FontTextMeasurer::FontTextMeasurer() {
+    std::lock_guard<std::recursive_mutex> hold(fontLock());
     ready_ = TTF_WasInit() || TTF_Init() == 0;
     if (ready_ && !font(16)) {
         std::fprintf(stderr, "pistol-range: font %s not found; text sizes are estimated\n", PR_FONT_FILE);
@@ -17,11 +23,13 @@ FontTextMeasurer::FontTextMeasurer() {
 }
 
 FontTextMeasurer::~FontTextMeasurer() {
+    std::lock_guard<std::recursive_mutex> hold(fontLock());
     for (auto& [size, f] : fonts_)
         if (f) TTF_CloseFont(f);
 }
 
 TTF_Font* FontTextMeasurer::font(int size) const {
+    std::lock_guard<std::recursive_mutex> hold(fontLock());
     size = std::max(1, size);
     auto it = fonts_.find(size);
     if (it != fonts_.end()) return it->second;
@@ -31,6 +39,7 @@ TTF_Font* FontTextMeasurer::font(int size) const {
 }
 
 Vec2 FontTextMeasurer::measure(const std::string& text, int fontSize) const {
+    std::lock_guard<std::recursive_mutex> hold(fontLock());
     TTF_Font* f = ready_ ? font(fontSize) : nullptr;
     if (!f) return TextMeasurer::measure(text, fontSize);
     int widest = 0, lines = 0;

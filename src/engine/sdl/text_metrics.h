@@ -2,6 +2,7 @@
 // Text sizes from the game's one font, so a headless run measures what the window draws.
 
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/runtime.h"
@@ -9,6 +10,10 @@
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
+
+// FreeType is not safe from two threads at once, and content is drawn on several: every use of a
+// font holds this lock.
+std::recursive_mutex& fontLock();
 
 class FontTextMeasurer : public TextMeasurer {
 public:

@@ -29,6 +29,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 const TextMeasurer& gameFontMeasurer() { return fonts(); }
 
 Texture rasterizeText(const std::string& text, int fontSize, TextAlignment alignment) {
+    std::lock_guard<std::recursive_mutex> hold(fontLock());
     Texture out;
     out.name = text;
     TTF_Font* font = fonts().ready() ? fonts().font(fontSize) : nullptr;

@@ -1,0 +1,77 @@
+#include "assets/cache.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assets/textures.h"
+
+// Names are unique to each test: the process keeps what it made.
+
+TEST(ContentBatch, ItemsDrawnOnWorkersAreFilledInWhenTheBatchFinishes) {
+    std::atomic<int> drawn{0};
+    auto draw = [&drawn](int i) {
+        return [i, &drawn] {
+            ++drawn;
+            return assets::canvas("any", 8 + i, 4, {1, 0, 0, 1});
+        };
+    };
+    engine::Resources r;
+    r.openBatch();
+    std::vector<engine::Texture*> items;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = "batchPicture" + std::to_string(i);
+        items.push_back(assets::cachedTexture(r, name, draw(i)));
+        EXPECT_EQ(items.back()->name, name);  // found by its name at once, before it is drawn
+    }
+    EXPECT_EQ(assets::cachedTexture(r, "batchPicture3", draw(99)), items[3]);
+    r.finishBatch();
+    EXPECT_FALSE(r.batchOpen());
+    for (int i = 0; i < 24; ++i) {
+        const engine::Texture& t = *items[static_cast<size_t>(i)];
+        EXPECT_EQ(t.name, "batchPicture" + std::to_string(i));
+        EXPECT_EQ(t.width, 8 + i);
+        ASSERT_EQ(t.pixels.size(), static_cast<size_t>(t.width * t.height));
+        EXPECT_EQ(t.pixels[0], assets::packColor({1, 0, 0, 1}));
+    }
+    EXPECT_EQ(drawn, 24);
+
+    engine::Resources next;  // another run copies what the process has, without drawing again
+    next.openBatch();
+    engine::Texture* again = assets::cachedTexture(next, "batchPicture5", draw(0));
+    next.finishBatch();
+    EXPECT_EQ(again->width, 13);
+    EXPECT_EQ(drawn, 24);
+}
+
+TEST(ContentBatch, AFailureSurfacesWhenTheBatchFinishesAndTheItemIsTriedAgainLater) {
+    engine::Resources r;
+    r.openBatch();
+    assets::cachedClip(r, "batchFailingClip", []() -> engine::SoundClip { throw std::runtime_error("no sound"); });
+    EXPECT_THROW(r.finishBatch(), std::runtime_error);
+
+    engine::Resources next;
+    engine::SoundClip* clip = assets::cachedClip(next, "batchFailingClip", [] {
+        engine::SoundClip c;
+        c.samples = {0.5f};
+        return c;
+    });
+    ASSERT_EQ(clip->samples.size(), 1u);  // no batch open: made on the spot
+}
+
+TEST(ContentBatch, ResourcesLeftWithAnOpenBatchWaitForTheirWork) {
+    {
+        engine::Resources r;
+        r.openBatch();
+        assets::cachedTexture(r, "batchAbandoned", [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return assets::canvas("batchAbandoned", 64, 64);
+        });
+    }  // the worker writes into an item of r: the sanitizer build would catch it writing after r is gone
+    SUCCEED();
+}
