@@ -19,6 +19,9 @@ struct Material {
 struct MeshRenderer {
     Mesh* mesh = nullptr;
     Material material;
+    // The mesh covers every face of its box that looks toward the camera (a solid box, or a room's
+    // shell seen from inside): the renderer skips whatever lies wholly behind such a face.
+    bool occluder = false;
 };
 
 enum class ColliderShape { Box, Sphere, Cylinder };

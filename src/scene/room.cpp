@@ -176,8 +176,10 @@ void buildRoom(engine::Runtime& rt) {
     const float width = 2 * kSideWallX, height = kCeilingY - kFloorY;
     const Color white{1, 1, 1, 1};
 
+    // Targets wait sunk under the floor or behind the cover: both hide them from the renderer.
     surface(rt, &tir, "pol", {0, kFloorY - 0.1f, midZ}, {width, 0.2f, length}, floorTexture(res), white, 0.5f, true,
-            kFloorCell);
+            kFloorCell)
+        .renderer->occluder = true;
     surface(rt, &tir, "fpotolok", {0, kCeilingY + 0.1f, midZ}, {width, 0.2f, length}, ceilingTexture(res), white,
             1.0f / 1.2f, true);
     surface(rt, &tir, "stenaLevaya", {-kSideWallX - 0.1f, kCeilingY * 0.5f, midZ}, {0.2f, height, length},
@@ -190,8 +192,9 @@ void buildRoom(engine::Runtime& rt) {
     surface(rt, &tir, "balka", {0, kCeilingY - 0.18f, 9.0f}, {width, 0.36f, 0.3f}, plankTexture(res),
             {0.75f, 0.7f, 0.65f, 1}, 1.0f, false);
     // The cover before the target line: lowered targets wait behind it.
-    surface(rt, &tir, "ekran", {0, kCoverTopY * 0.5f, kCoverZ + 0.06f}, {width, kCoverTopY, 0.12f}, plankTexture(res),
-            white, 1.0f, false);
+    GameObject& cover = surface(rt, &tir, "ekran", {0, kCoverTopY * 0.5f, kCoverZ + 0.06f}, {width, kCoverTopY, 0.12f},
+                                plankTexture(res), white, 1.0f, false);
+    cover.renderer->occluder = true;
 
     // Logs across the top of the back wall catch the high shots.
     GameObject& brevna = rt.scene().create("brevna", &tir);

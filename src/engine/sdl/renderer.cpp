@@ -211,6 +211,56 @@ private:
     glm::vec4 planes_[6];
 };
 
+// A face of an occluding box square to the world axes, on the side the eye sees it from.
+struct OccludingFace {
+    int axis;  // the face lies in the plane where this coordinate equals `at`
+    float at;
+    Vec3 lo, hi;
+};
+
+// Where the camera draws: the eye, the way it looks and its near and far planes.
+struct Viewpoint {
+    Vec3 eye, look;
+    float nearPlane, farPlane;
+
+    // Hidden when every corner of the box lies beyond the face and is seen through a part of it that is
+    // drawn; the box's hull, and so all it holds, is then seen through the face too.
+    bool hiddenBehind(const OccludingFace& f, const WorldBox& b) const {
+        const int a = f.axis;
+        for (int k = 0; k < 8; ++k) {
+            Vec3 c = b.centre + b.extent * Vec3(k & 1 ? 1 : -1, k & 2 ? 1 : -1, k & 4 ? 1 : -1);
+            if ((c[a] - f.at) * (eye[a] - f.at) >= 0) return false;  // not beyond the face
+            Vec3 seen = eye + (c - eye) * ((f.at - eye[a]) / (c[a] - eye[a]));
+            for (int i = 0; i < 3; ++i)
+                if (i != a && (seen[i] < f.lo[i] || seen[i] > f.hi[i])) return false;
+            float depth = glm::dot(seen - eye, look);
+            if (depth <= nearPlane || depth >= farPlane) return false;  // that part of the face is clipped
+        }
+        return true;
+    }
+};
+
+bool squareToAxes(const Mat4& model) {
+    for (int c = 0; c < 3; ++c) {
+        Vec3 v = glm::abs(Vec3(model[c]));
+        float big = std::max({v.x, v.y, v.z});
+        if (big <= 0 || (v.x + v.y + v.z - big) > big * 1e-5f) return false;
+    }
+    return true;
+}
+
+// The faces of an occluding box that look toward the eye.
+void addFacesTowardEye(const Mat4& model, const WorldBox& b, Vec3 eye, std::vector<OccludingFace>& faces) {
+    if (!squareToAxes(model)) return;
+    const Vec3 lo = b.centre - b.extent, hi = b.centre + b.extent;
+    for (int a = 0; a < 3; ++a) {
+        if (eye[a] >= lo[a] && eye[a] <= hi[a]) continue;
+        OccludingFace f{a, eye[a] < lo[a] ? lo[a] : hi[a], lo, hi};
+        f.lo[a] = f.hi[a] = f.at;
+        faces.push_back(f);
+    }
+}
+
 }  // namespace
 
 struct Renderer::Lights {
@@ -348,6 +398,7 @@ void Renderer::clear(int width, int height) {
 
 void Renderer::render(Runtime& rt, int width, int height) {
     ++frame_;
+    meshesDrawn_ = 0;
     glViewport(0, 0, width, height);
     std::vector<Element> elements = screenElements(rt);
     // An opaque picture over the whole screen (the splash) hides the scene and every element behind it.
@@ -464,6 +515,18 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         float distance;
         bool spot;
     };
+    auto opaqueMaterial = [](const Material& m) { return !m.transparent && m.color.a >= 1.0f; };
+    const Viewpoint viewpoint{eye, cam->forward(), lens.nearPlane, lens.farPlane};
+    std::vector<OccludingFace> faces;
+    for (const auto& o : objects) {
+        if (!o->renderer || !o->renderer->occluder || !o->renderer->mesh || !o->activeInHierarchy() ||
+            !opaqueMaterial(o->renderer->material))
+            continue;
+        GpuMesh& gm = mesh(*o->renderer->mesh);
+        if (gm.count == 0) continue;
+        const Mat4 model = o->localToWorld();
+        addFacesTowardEye(model, WorldBox(model, gm.centre, gm.extent), eye, faces);
+    }
     std::vector<Item> opaque, transparent;
     for (const auto& o : objects) {
         if (!o->renderer || !o->renderer->mesh || !o->activeInHierarchy()) continue;
@@ -472,10 +535,13 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         Mat4 model = o->localToWorld();
         const WorldBox box(model, gm.centre, gm.extent);
         if (!frustum.sees(box)) continue;
+        if (std::any_of(faces.begin(), faces.end(),
+                        [&](const OccludingFace& f) { return viewpoint.hiddenBehind(f, box); }))
+            continue;
         // Beyond the aim light's range its light is nothing; the program without it gives the same pixels.
         bool spot = haveSpot && box.reaches(L.spotPos, L.spotParams.z);
         Item item{o.get(), &gm, model, glm::length(Vec3(model[3]) - eye), spot};
-        if (o->renderer->material.transparent || o->renderer->material.color.a < 1.0f)
+        if (!opaqueMaterial(o->renderer->material))
             transparent.push_back(item);
         else
             opaque.push_back(item);
@@ -524,6 +590,7 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         texture(r.material.mainTexture).gl.bind();
         i.mesh->vao.bind();
         glDrawElements(GL_TRIANGLES, i.mesh->count, GL_UNSIGNED_INT, nullptr);
+        ++meshesDrawn_;
     };
 
     glEnable(GL_DEPTH_TEST);

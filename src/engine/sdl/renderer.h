@@ -1,10 +1,11 @@
 #pragma once
 // Draws a run's scene with OpenGL 3.3 core into the bound framebuffer: every active mesh renderer seen by
 // the first active camera (opaque first, then transparent ones back to front), then the screen pictures
-// and texts by depth. What cannot show is skipped: objects wholly outside the view, and everything behind an
-// opaque picture that covers the screen. Needs a current context; serves one run, since it keeps its GPU copies of that
-// run's content by address: a picture or mesh is copied on first use, so content changes by pointing a material at
-// another picture, never by redrawing one in place.
+// and texts by depth. What cannot show is skipped: objects wholly outside the view or wholly behind an
+// occluder's face, and everything behind an opaque picture that covers the screen.
+// Needs a current context. Serves one run, since it keeps its GPU copies of that run's content by address:
+// a picture or mesh is copied on first use, so content changes by pointing a material at another picture,
+// never by redrawing one in place.
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     void clear(int width, int height);  // only the background, for comparison
     // The bound framebuffer's pixels as RGBA rows, top row first.
     std::vector<std::uint32_t> readPixels(int width, int height) const;
+
+    int meshesDrawn() const { return meshesDrawn_; }  // by the last render: what culling left
 
     static constexpr int kMaxPointLights = 8;
 
@@ -82,6 +85,7 @@ private:
     std::unordered_map<const Texture*, std::unique_ptr<GpuTexture>> textures_;
     std::unordered_map<std::string, CachedText> texts_;
     long frame_ = 0;
+    int meshesDrawn_ = 0;
 
     struct FlatUniforms {
         GLint rect, screen, color;
