@@ -14,6 +14,7 @@ struct Case {
     engine::Vec3 wallAt, wallSize, wallAngles;
     engine::Vec3 targetAt;
     bool hidden;
+    bool redInTheMiddle;  // the cube is what the centre of the frame shows
 };
 
 // The camera at the origin looks along +z; an unlit wall and a red cube, drawn with the wall an occluder
@@ -65,21 +66,20 @@ TEST(Occlusion, OnlyWhatIsWhollyHiddenBehindADrawnFaceIsLeftOut) {
     if (!window) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << why;
 
     const Case cases[] = {
-        {"behind a wall ahead", {0, 0, 5}, {4, 2, 0.2f}, {0, 0, 0}, {0, 0, 8}, true},
-        {"peeking over its top edge", {0, 0, 5}, {4, 2, 0.2f}, {0, 0, 0}, {0, 1.5f, 8}, false},
-        {"in front of it", {0, 0, 5}, {4, 2, 0.2f}, {0, 0, 0}, {0, 0, 3}, false},
-        {"under a floor seen from above", {0, -1, 6}, {4, 0.2f, 8}, {0, 0, 0}, {0, -1.5f, 6}, true},
-        {"behind a face too near to be drawn", {0, 0, 0.1f}, {4, 2, 0.1f}, {0, 0, 0}, {0, 0, 3}, false},
-        {"behind a turned wall", {0, 0, 5}, {4, 2, 0.2f}, {0, 30, 0}, {0, 0, 8}, false},
+        {"behind a wall ahead", {0, 0, 5}, {4, 2, 0.2f}, {0, 0, 0}, {0, 0, 8}, true, false},
+        {"peeking over its top edge", {0, 0, 5}, {4, 2, 0.2f}, {0, 0, 0}, {0, 1.5f, 8}, false, false},
+        {"in front of it", {0, 0, 5}, {4, 2, 0.2f}, {0, 0, 0}, {0, 0, 3}, false, true},
+        {"under a floor seen from above", {0, -1, 6}, {4, 0.2f, 8}, {0, 0, 0}, {0, -1.5f, 6}, true, false},
+        // The near face is clipped away whole, so the cube behind it shows.
+        {"behind a face too near to be drawn", {0, 0, 0.1f}, {4, 2, 0.1f}, {0, 0, 0}, {0, 0, 3}, false, true},
+        {"behind a turned wall", {0, 0, 5}, {4, 2, 0.2f}, {0, 30, 0}, {0, 0, 8}, false, false},
     };
     for (const Case& c : cases) {
         std::vector<std::uint32_t> withOccluder, without;
         int drawn = render(c, withOccluder, without);
         EXPECT_EQ(drawn, c.hidden ? 1 : 2) << c.what;
         EXPECT_TRUE(withOccluder == without) << c.what;
+        const std::uint32_t middle = withOccluder[static_cast<size_t>(kH / 2) * kW + kW / 2];
+        EXPECT_EQ(middle == 0xFF0000FFu, c.redInTheMiddle) << c.what;
     }
-    // The near face is clipped away whole, so the cube behind it shows.
-    std::vector<std::uint32_t> withOccluder, without;
-    render(cases[4], withOccluder, without);
-    EXPECT_EQ(withOccluder[static_cast<size_t>(kH / 2) * kW + kW / 2], 0xFF0000FFu);
 }
