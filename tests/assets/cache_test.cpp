@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -65,13 +66,17 @@ TEST(ContentBatch, AFailureSurfacesWhenTheBatchFinishesAndTheItemIsTriedAgainLat
 }
 
 TEST(ContentBatch, ResourcesLeftWithAnOpenBatchWaitForTheirWork) {
+    // Shared, so that a destructor that does not wait leaves the work a place to write to.
+    auto finished = std::make_shared<std::atomic<bool>>(false);
     {
         engine::Resources r;
         r.openBatch();
-        assets::cachedTexture(r, "batchAbandoned", [] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return assets::canvas("batchAbandoned", 64, 64);
+        assets::cachedTexture(r, "batchAbandoned", [finished] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            engine::Texture t = assets::canvas("batchAbandoned", 64, 64);
+            *finished = true;
+            return t;
         });
-    }  // the worker writes into an item of r: the sanitizer build would catch it writing after r is gone
-    SUCCEED();
+    }  // the work writes into an item of r, so r may not go before it ends
+    EXPECT_TRUE(*finished);
 }
