@@ -98,7 +98,9 @@ public:
     std::optional<Rect> pictureRect(const GameObject& o) const;
     std::optional<Rect> textRect(const GameObject& o) const;
     std::optional<Rect> screenRect(const GameObject& o) const;
-    GameObject* elementAt(Vec2 pixels) const;  // front-most enabled element
+    // The front-most enabled element under the pixel that takes presses: one whose object has a behaviour
+    // with a press or release handler, or whose picture catches presses.
+    GameObject* elementAt(Vec2 pixels) const;
 
     bool raycast(const Vec3& origin, const Vec3& direction, float length, RayHit& hit) const;
 

@@ -243,7 +243,7 @@ void buildMenu(Runtime& rt) {
     rt.scene().addBehaviour<hightScore>(
         line(rt, "hightScore", menu_layout::at(L::BestResult), menu_layout::kMenuDepth, {1, 1, 1, 1}));
 
-    // In front of the buttons, so the band lies across the chosen picture.
+    // In front of the buttons, so the band lies across the chosen picture; presses go through it.
     GameObject& marker = button(
         rt, "menyMarkerMishen",
         {menyMarkerMishen::kGrid[0].x * menu_layout::kWidth, menyMarkerMishen::kGrid[0].y * menu_layout::kHeight},
@@ -279,15 +279,17 @@ void buildMenu(Runtime& rt) {
     confirmationText<exitGameNo>(rt, "exitGameNo", L::No, answer).clickSound = click;
     confirmationText<exitGameYes>(rt, "exitGameYes", L::Yes, answer).clickSound = click;
 
-    // The mask lies in front of the menu, so a press under an open confirmation reaches only the answers. It
-    // comes after the questions in scene order, so it shows in the frame step in which they do.
+    // The mask lies in front of the menu and catches presses, so a press under an open confirmation reaches
+    // only the answers. It comes after the questions in scene order, so it shows in the frame step in which
+    // they do.
     GameObject& mask =
         button(rt, "maskaZatenen", {menu_layout::kWidth / 2, menu_layout::kHeight / 2}, menu_layout::kMaskDepth);
     mask.picture->texture = assets::menuMaskPicture(res);
     mask.picture->color = {1, 1, 1, 0.62f};
+    mask.picture->catchesPresses = true;
     rt.scene().addBehaviour<maskaZatenen>(mask);
 
-    // The splash alone starts shown, in front of everything.
+    // The splash alone starts shown, in front of everything but the confirmations. Presses go through it.
     GameObject& splash =
         element(rt, "zastavka", {menu_layout::kWidth / 2, menu_layout::kHeight / 2}, menu_layout::kSplashDepth);
     engine::ScreenPicture p;

@@ -13,9 +13,10 @@ constexpr float kHeight = 480;
 
 constexpr float kMenuDepth = 1;
 constexpr float kMarkerDepth = 1.5f;
-constexpr float kMaskDepth = 10;
-constexpr float kConfirmationDepth = 11;
 constexpr float kSplashDepth = 20;
+// In front of the splash too, so a question asked while it still shows can be read and answered.
+constexpr float kMaskDepth = 30;
+constexpr float kConfirmationDepth = 31;
 
 enum class Place {
     Pistol,
