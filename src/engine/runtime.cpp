@@ -51,6 +51,7 @@ Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform
     for (auto init : classInits()) init();
     store_ = std::make_unique<KeyValueStore>(config_.storePath);
     language_ = config_.language.empty() ? platform_->languageName() : config_.language;
+    decimalSeparator_ = config_.decimalSeparator.empty() ? platform_->decimalSeparator() : config_.decimalSeparator;
 }
 
 Runtime::~Runtime() {
