@@ -7,7 +7,9 @@
 // the sound and vibration buttons (bottom left) and the privacy-policy button (bottom right). The range
 // shows through everywhere else.
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -222,13 +224,46 @@ Text& confirmationText(Runtime& rt, const std::string& name, menu_layout::Place 
 
 }  // namespace
 
-std::string privacyPolicyAddress() {
+std::string fileAddress(const std::filesystem::path& file) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : std::filesystem::absolute(file).string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += hex[c >> 4];
+            address += hex[c & 0xF];
+        }
+    }
+    return address;
+}
+
+std::string privacyPolicyAddress(const std::string& buildAddress, const std::vector<std::filesystem::path>& shipped) {
+    std::string address = buildAddress;
+    if (address.empty()) {
+        std::error_code ec;
+        auto found = std::find_if(shipped.begin(), shipped.end(), [&](const std::filesystem::path& p) {
+            return std::filesystem::is_regular_file(p, ec);
+        });
+        if (found != shipped.end()) {
+            address = fileAddress(*found);
+        } else if (!shipped.empty()) {
+            std::cerr << "pistol-range: the privacy policy is missing from " << shipped.back().string() << "\n";
+            address = fileAddress(shipped.back());
+        }
+    }
     const char* override = std::getenv("PISTOL_RANGE_PRIVACY_URL");
-    if (!override || !*override) return PR_PRIVACY_POLICY_URL;
+    if (!override || !*override) return address;
     if (plainAddress(override)) return override;
-    std::cerr << "pistol-range: PISTOL_RANGE_PRIVACY_URL is not a plain http(s) address; using "
-              << PR_PRIVACY_POLICY_URL << "\n";
-    return PR_PRIVACY_POLICY_URL;
+    std::cerr << "pistol-range: PISTOL_RANGE_PRIVACY_URL is not a plain http(s) address; using " << address << "\n";
+    return address;
+}
+
+std::string privacyPolicyAddress() {
+    // The policy as the build tree holds it, else where it is installed.
+    return privacyPolicyAddress(PR_PRIVACY_POLICY_URL, {PR_POLICY_SOURCE_FILE, PR_POLICY_INSTALLED_FILE});
 }
 
 void buildMenu(Runtime& rt) {
