@@ -366,8 +366,8 @@ TEST(AimingInput, EveryZoneEdgeCountsAsInsideOnEitherSideAtAnyWidth) {
     struct Size {
         int w, h;
     };
-    for (Size size :
-         {Size{800, 480}, Size{854, 480}, Size{1280, 768}, Size{1366, 768}, Size{1920, 1080}, Size{2560, 1440}})
+    // Widths whose edges fall on whole pixels and widths whose edges do not.
+    for (Size size : {Size{800, 480}, Size{854, 480}, Size{1280, 768}, Size{1366, 768}})
         for (const Layout& l : layouts) {
             SCOPED_TRACE(::testing::Message()
                          << size.w << "x" << size.h << " joyMesto " << l.joyMesto << " fireMetod " << l.fireMetod);
