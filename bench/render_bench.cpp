@@ -44,7 +44,9 @@ static void advanceTo(engine::Runtime& rt, int moment) {
 static void RenderedFrame(benchmark::State& state) {
     Offscreen gl;
     if (!gl.window) return state.SkipWithError(gl.error.c_str());
-    engine::Runtime rt(engine::RuntimeConfig{});  // 1280 x 768, the store in memory
+    engine::RuntimeConfig config;  // 1280 x 768, the store in memory
+    config.classInits = scene::classInitialisers();
+    engine::Runtime rt(config);
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
     scene::buildGame(rt);

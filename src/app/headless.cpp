@@ -111,6 +111,7 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
     config.screenHeight = options.height;
     config.seed = options.seed;
     config.language = options.language.empty() ? "English" : options.language;
+    config.classInits = scene::classInitialisers();
 
     // The scene is built against a store in memory first, so that a script naming an unknown element
     // stops the run before the real store is opened or touched.

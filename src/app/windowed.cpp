@@ -55,6 +55,7 @@ int runWindowed(const Options& options, const Script& script) {
     config.seed = options.seed;
     config.storePath = storePath(options.dataDir);
     config.language = options.language;
+    config.classInits = scene::classInitialisers();
     auto platformOwner = std::make_unique<engine::sdl::SdlPlatform>();
     engine::sdl::SdlPlatform& platform = *platformOwner;
     engine::Runtime rt(config, std::move(platformOwner));

@@ -9,17 +9,7 @@ namespace engine {
 
 namespace {
 Runtime* current = nullptr;
-
-std::vector<void (*)()>& classInits() {
-    static std::vector<void (*)()> list;
-    return list;
-}
 }  // namespace
-
-bool registerClassInit(void (*init)()) {
-    classInits().push_back(init);
-    return true;
-}
 
 Runtime& runtime() {
     if (!current) throw std::logic_error("no game run in progress");
@@ -43,12 +33,13 @@ Vec2 TextMeasurer::measure(const std::string& text, int fontSize) const {
 }
 
 Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform)
-    : config_(std::move(config)), random_(config_.seed),
+    : config_(std::move(config)),
+      random_(config_.seed),
       platform_(platform ? std::move(platform) : std::make_unique<PlatformBackend>()),
       ads_(std::make_unique<LocalAdService>([this] { return frame_; })) {
     if (current) throw std::logic_error("one game run at a time");
     current = this;
-    for (auto init : classInits()) init();
+    for (ClassInitialiser init : config_.classInits) init();
     store_ = std::make_unique<KeyValueStore>(config_.storePath);
     language_ = config_.language.empty() ? platform_->languageName() : config_.language;
     decimalSeparator_ = config_.decimalSeparator.empty() ? platform_->decimalSeparator() : config_.decimalSeparator;
@@ -107,8 +98,8 @@ std::optional<Rect> Runtime::pictureRect(const GameObject& o) const {
     if (!o.picture) return std::nullopt;
     Vec3 p = o.position();
     const Rect& r = o.picture->rect;
-    return Rect{p.x * static_cast<float>(config_.screenWidth) + r.x, p.y * static_cast<float>(config_.screenHeight) + r.y,
-                r.width, r.height};
+    return Rect{p.x * static_cast<float>(config_.screenWidth) + r.x,
+                p.y * static_cast<float>(config_.screenHeight) + r.y, r.width, r.height};
 }
 
 std::optional<Rect> Runtime::textRect(const GameObject& o) const {
@@ -117,14 +108,14 @@ std::optional<Rect> Runtime::textRect(const GameObject& o) const {
     const ScreenText& t = *o.text;
     Vec2 size = measurer_->measure(t.text, t.fontSize);
     int a = static_cast<int>(t.anchor);
-    float x = p.x * static_cast<float>(config_.screenWidth) + t.pixelOffset.x - size.x * 0.5f * static_cast<float>(a % 3);
-    float y = p.y * static_cast<float>(config_.screenHeight) + t.pixelOffset.y - size.y * 0.5f * static_cast<float>(a / 3);
+    float x =
+        p.x * static_cast<float>(config_.screenWidth) + t.pixelOffset.x - size.x * 0.5f * static_cast<float>(a % 3);
+    float y =
+        p.y * static_cast<float>(config_.screenHeight) + t.pixelOffset.y - size.y * 0.5f * static_cast<float>(a / 3);
     return Rect{x, y, size.x, size.y};
 }
 
-std::optional<Rect> Runtime::screenRect(const GameObject& o) const {
-    return o.picture ? pictureRect(o) : textRect(o);
-}
+std::optional<Rect> Runtime::screenRect(const GameObject& o) const { return o.picture ? pictureRect(o) : textRect(o); }
 
 GameObject* Runtime::elementAt(Vec2 px) const {
     GameObject* best = nullptr;
@@ -245,9 +236,15 @@ bool Runtime::raycast(const Vec3& origin, const Vec3& direction, float length, R
         float t = 0;
         bool ok = false;
         switch (c->shape) {
-        case ColliderShape::Box: ok = hitBox(lo, ld, c->center, c->size, t); break;
-        case ColliderShape::Sphere: ok = hitSphere(lo, ld, c->center, c->radius, t); break;
-        case ColliderShape::Cylinder: ok = hitCylinder(lo, ld, c->center, c->radius, c->height, t); break;
+            case ColliderShape::Box:
+                ok = hitBox(lo, ld, c->center, c->size, t);
+                break;
+            case ColliderShape::Sphere:
+                ok = hitSphere(lo, ld, c->center, c->radius, t);
+                break;
+            case ColliderShape::Cylinder:
+                ok = hitCylinder(lo, ld, c->center, c->radius, c->height, t);
+                break;
         }
         if (!ok) continue;
         // The local parameter is the world one: the direction was transformed with the same matrix.

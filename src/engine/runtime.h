@@ -56,13 +56,10 @@ struct RuntimeConfig {
     std::string storePath;         // empty: in memory
     std::string language;          // empty: ask the platform
     std::string decimalSeparator;  // empty: ask the platform
+    // Every game class with shared statics, by its initialiser: the run calls them all before anything
+    // else, and a behaviour whose class has one must be among them.
+    std::vector<ClassInitialiser> classInits;
 };
-
-// Class initialisers: each game class with shared statics registers a function that sets them to their
-// start values; every Runtime runs them all first.
-bool registerClassInit(void (*init)());
-#define ENGINE_CLASS_INIT(Class) \
-    [[maybe_unused]] static const bool Class##_class_init_registered = ::engine::registerClassInit(&Class::ClassInit)
 
 class Runtime {
 public:
@@ -122,7 +119,7 @@ private:
     void routePointer();
 
     RuntimeConfig config_;
-    Scene scene_;
+    Scene scene_{config_.classInits};
     Resources resources_;
     Input input_;
     Random random_;

@@ -16,6 +16,7 @@ GameRun::GameRun(const RunOptions& o) {
     c.decimalSeparator = o.decimalSeparator;
     c.storePath = o.storePath;
     c.seed = o.seed;
+    c.classInits = scene::classInitialisers();
     rt_ = std::make_unique<engine::Runtime>(c);
     if (o.buildScene) {
         scene::buildGame(*rt_);
@@ -55,8 +56,7 @@ void GameRun::tap(const std::string& element) {
 
 int adCalls(engine::Runtime& rt, engine::AdOperation op, int kind, long since) {
     int n = 0;
-    for (const engine::AdCall& c : rt.ads().calls())
-        n += c.frame >= since && c.operation == op && c.value == kind;
+    for (const engine::AdCall& c : rt.ads().calls()) n += c.frame >= since && c.operation == op && c.value == kind;
     return n;
 }
 
