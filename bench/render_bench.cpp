@@ -8,6 +8,7 @@
 #include "engine/sdl/gl_window.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/text_metrics.h"
+#include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
 
 namespace {
@@ -49,6 +50,8 @@ static void RenderedFrame(benchmark::State& state) {
     engine::Runtime rt(config);
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
+    const engine::sdl::FontTextRasterizer glyphs;
+    rt.setTextRasterizer(&glyphs);
     scene::buildGame(rt);
     rt.start();
     advanceTo(rt, static_cast<int>(state.range(0)));

@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/text_metrics.h"
+#include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -113,10 +114,13 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
     config.language = options.language.empty() ? "English" : options.language;
     config.classInits = scene::classInitialisers();
 
+    // Content is made once per process: the probe draws it as the run proper would.
+    const engine::sdl::FontTextRasterizer glyphs;
     // The scene is built against a store in memory first, so that a script naming an unknown element
     // stops the run before the real store is opened or touched.
     {
         engine::Runtime probe(config, std::make_unique<RecordingPlatform>());
+        probe.setTextRasterizer(&glyphs);
         scene::buildGame(probe);
         for (const auto& e : script.events)
             if ((e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch) && !probe.scene().find(e.name))
@@ -133,6 +137,7 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
     engine::Runtime rt(config, std::make_unique<RecordingPlatform>());
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
+    rt.setTextRasterizer(&glyphs);
     scene::buildGame(rt);
     rt.start();
 

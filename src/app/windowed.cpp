@@ -17,6 +17,7 @@
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/text_metrics.h"
+#include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -61,6 +62,8 @@ int runWindowed(const Options& options, const Script& script) {
     engine::Runtime rt(config, std::move(platformOwner));
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
+    const engine::sdl::FontTextRasterizer glyphs;
+    rt.setTextRasterizer(&glyphs);
     engine::sdl::SdlAudio audio;
     rt.setAudio(&audio);
     engine::sdl::InputPump pump(rt.input(), platform, window->width(), window->height());

@@ -32,6 +32,12 @@ Vec2 TextMeasurer::measure(const std::string& text, int fontSize) const {
     return {0.6f * fontSize * longest, 1.17f * fontSize * lines};
 }
 
+Texture TextRasterizer::rasterize(const std::string& text, int, TextAlignment) const {
+    Texture empty;
+    empty.name = text;
+    return empty;
+}
+
 Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform)
     : config_(std::move(config)),
       random_(config_.seed),

@@ -26,6 +26,16 @@ public:
     virtual Vec2 measure(const std::string& text, int fontSize) const;  // a rough fallback
 };
 
+// Draws text into pictures of the sizes it measures, for content such as button labels; the desktop
+// backend draws with the real font. Content is made once per process, so every run of a process should
+// be given the same one.
+class TextRasterizer : public TextMeasurer {
+public:
+    // White glyphs, coverage in alpha, every line aligned within the widest. The fallback draws nothing:
+    // an empty picture.
+    virtual Texture rasterize(const std::string& text, int fontSize, TextAlignment alignment) const;
+};
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -78,6 +88,8 @@ public:
     void setAudio(AudioBackend* audio) { audio_ = audio; }
     void setTextMeasurer(const TextMeasurer* m) { measurer_ = m ? m : &fallbackMeasurer_; }
     const TextMeasurer& textMeasurer() const { return *measurer_; }
+    void setTextRasterizer(const TextRasterizer* r) { rasterizer_ = r ? r : &fallbackRasterizer_; }
+    const TextRasterizer& textRasterizer() const { return *rasterizer_; }
 
     // Creation steps (then the store's first commit), then start-up steps.
     void start();
@@ -129,6 +141,8 @@ private:
     AudioBackend* audio_ = nullptr;
     TextMeasurer fallbackMeasurer_;
     const TextMeasurer* measurer_ = &fallbackMeasurer_;
+    TextRasterizer fallbackRasterizer_;
+    const TextRasterizer* rasterizer_ = &fallbackRasterizer_;
     std::string language_;
     std::string decimalSeparator_;
     GameObject* pressed_ = nullptr;
@@ -155,6 +169,7 @@ inline void openUrl(const std::string& url) { runtime().openUrl(url); }
 inline void quitApplication() { runtime().quit(); }
 inline void vibrate(int ms) { runtime().vibrate(ms); }
 inline AdService& ads() { return runtime().ads(); }
+inline const TextRasterizer& textRasterizer() { return runtime().textRasterizer(); }
 inline bool raycast(const Vec3& origin, const Vec3& dir, float length, RayHit& hit) {
     return runtime().raycast(origin, dir, length, hit);
 }

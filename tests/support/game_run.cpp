@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
 
 namespace testing_support {
@@ -18,6 +19,8 @@ GameRun::GameRun(const RunOptions& o) {
     c.seed = o.seed;
     c.classInits = scene::classInitialisers();
     rt_ = std::make_unique<engine::Runtime>(c);
+    static const engine::sdl::FontTextRasterizer fonts;  // as the program's: the game's font
+    rt_->setTextRasterizer(&fonts);
     if (o.buildScene) {
         scene::buildGame(*rt_);
         rt_->start();
