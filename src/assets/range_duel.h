@@ -21,8 +21,9 @@ struct ModelPart {
 std::vector<ModelPart> cowboyModel(engine::Resources& r, int cowboy);
 inline constexpr float kCowboyFeet = -0.62f;
 inline constexpr float kCowboyHatTop = 1.07f;
-inline constexpr float kCowboyWidth = 0.44f;  // shoulders and hat brim
-inline constexpr float kCowboyDepth = 0.26f;
+// What a shot meets of him, in the same frame: his legs, body, neck, head and hat, and each arm with its hand
+// and revolver.
+std::vector<engine::Collider> cowboyHitShapes();
 // The muzzles of his right-hand and left-hand revolvers (his right is the shooter's left, -x).
 inline constexpr engine::Vec3 kCowboyMuzzleRight{-0.34f, 0.55f, -0.5f};
 inline constexpr engine::Vec3 kCowboyMuzzleLeft{0.34f, 0.55f, -0.5f};
