@@ -43,8 +43,8 @@ void rod(Mesh& into, Vec3 centre, float radius, float length) {
     append(into, cylinder("rod", radius, length, 12), place(centre, {90, 0, 0}));
 }
 
-constexpr Vec3 kShoulder[] = {{-0.19f, 0.63f, 0.0f}, {0.19f, 0.63f, 0.0f}};
-constexpr Vec3 kHand[] = {{-0.34f, 0.5f, -0.32f}, {0.34f, 0.5f, -0.32f}};
+constexpr Vec3 kShoulder[] = {kCowboyShoulderRight, kCowboyShoulderLeft};
+constexpr Vec3 kHand[] = {kCowboyHandRight, kCowboyHandLeft};
 constexpr float kArm = 0.09f;
 constexpr float kHandSize = 0.09f;
 constexpr float kBrimRadius = 0.21f, kBrimY = 0.955f, kBrimThickness = 0.018f;

@@ -261,6 +261,28 @@ TEST(Duel, AKilledCowboyFallsBackUntilHeGoesDown) {
     }
 }
 
+// Killed once he stands, he falls back about his soles as a hinged target does: they stay where they were,
+// no part of his legs rises, and a quarter turn later he lies behind the cover, out of the shooter's sight.
+TEST(Duel, AKilledCowboyFallsBackAboutHisSolesBehindTheCover) {
+    DuelBench b;
+    b.series(0);
+    const int c = b.raise();
+    b.until(1.3f);
+    GameObject& figure = *b.cowboy[c - 1]->child("figura");
+    const auto world = [&](Vec3 p) { return Vec3(figure.localToWorld() * glm::vec4(p, 1.0f)); };
+    const Vec3 sole = world({0, assets::kCowboyFeet, 0}), knee = world({0, assets::kCowboyFeet + 0.4f, 0});
+    uprMishen5::ubitKovboy = true;
+    for (int i = 0; i < 32; ++i) {  // half a second: a quarter turn
+        b.frames(1);
+        EXPECT_LT(glm::length(world({0, assets::kCowboyFeet, 0}) - sole), 1e-4f);
+        EXPECT_LE(world({0, assets::kCowboyFeet + 0.4f, 0}).y, knee.y + 1e-4f);
+    }
+    const Vec3 hat = world({0, assets::kCowboyHatTop, 0});
+    EXPECT_GT(hat.z, sole.z + 1.5f);  // lying back, away from the shooter
+    EXPECT_LT(hat.y, scene::room::kCoverTopY - 0.3f);
+    EXPECT_LT(world(assets::kCowboyMuzzleLeft).y, scene::room::kCoverTopY);
+}
+
 // Another exercise chosen while a cowboy fires: the rig sinks with him, the duel and its flash stop at
 // once, and only at the bottom are heights and timer reset.
 TEST(Duel, ChoosingAnotherExerciseSinksTheRigWithHisFlashOut) {
