@@ -63,6 +63,9 @@ struct ScreenText {
     TextAnchor anchor = TextAnchor::UpperLeft;
     TextAlignment alignment = TextAlignment::Left;
     bool enabled = true;
+    // Drawn round every glyph, a sixteenth of the font size wide, when its alpha is above 0; it fades with
+    // the text's own alpha.
+    Color outline{0, 0, 0, 0};
 };
 
 struct SoundSource {

@@ -40,6 +40,7 @@
 #include "menu/zastavka.h"
 #include "scene/menu_layout.h"
 #include "scene/parts.h"
+#include "scene/screen_text.h"
 
 namespace scene {
 
@@ -67,12 +68,7 @@ GameObject& button(Runtime& rt, const std::string& name, engine::Vec2 reference,
 
 GameObject& line(Runtime& rt, const std::string& name, engine::Vec2 reference, float depth, engine::Color color) {
     GameObject& o = element(rt, name, reference, depth);
-    engine::ScreenText t;
-    t.enabled = false;
-    t.color = color;
-    t.anchor = engine::TextAnchor::MiddleCenter;
-    t.alignment = engine::TextAlignment::Center;
-    o.addText(t);
+    o.addText(hiddenScreenText(color, engine::TextAnchor::MiddleCenter));
     o.addSound();
     return o;
 }
