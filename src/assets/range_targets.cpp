@@ -76,7 +76,7 @@ SolidModel plate(engine::Resources& r) {
 SolidModel plateWheel(engine::Resources& r, float wheelRadius, float axleLength) {
     return cachedSolid(r, "koleso", [&] {
         Solid m;
-        m.cylinder({0, -0.04f, 0}, 0.1f, 0.06f);  // the hub
+        m.cylinder({0, -0.04f, 0}, kPlateHubRadius, 0.06f, {0, 0, 0}, 40);  // the hub
         for (int n = 0; n < 4; ++n) {
             const float a = 90.0f + 90.0f * static_cast<float>(n);
             const float rad = glm::radians(a);

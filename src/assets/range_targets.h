@@ -25,7 +25,9 @@ SolidModel paperStand(engine::Resources& r);
 // A plate, a disc standing along its own y axis.
 SolidModel plate(engine::Resources& r);
 // The plates' wheel in its own frame: hub and spokes behind the plates' plane (y = 0, the plates toward
-// +y) and the axle back to the wall, `axleLength` long.
+// +y) and the axle back to the wall, `axleLength` long. The hub is a wide disc, so that it shows above the
+// cover though the wheel's middle lies below the cover's top.
+inline constexpr float kPlateHubRadius = 0.3f;
 SolidModel plateWheel(engine::Resources& r, float wheelRadius, float axleLength);
 
 engine::SoundClip* ricochetClip(engine::Resources& r);

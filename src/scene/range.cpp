@@ -27,8 +27,7 @@ namespace {
 using assets::kPaperSide;
 using assets::kPaperThickness;
 using assets::kPlateThickness;
-constexpr float kWheelRadius = 0.6f;   // plate centres from the wheel's middle
-constexpr float kWheelHeight = 0.35f;  // the wheel's middle over the rig's origin
+constexpr float kWheelRadius = 0.6f;  // plate centres from the rig's axis
 constexpr float kRigDepth = 15.0f;
 
 // The rig stands at depth 15 and rises to height 1; the paper's face lies in the rig's plane, so a hit
@@ -55,10 +54,10 @@ GameObject& paperTarget(engine::Runtime& rt) {
 }
 
 // A wheel facing the shooter: the rig's own y axis, about which it turns, points back down the range, so
-// the plates go round in the upright plane, rise over the cover and sink behind it again. Its middle stands
-// high enough over the rig's origin that the hub shows above the cover while the rig is up, and the plates
-// dip behind the cover on every turn. A broken plate comes back once its centre dips below 1.05, where its
-// rim (1.18 at most) lies below the line of sight over the cover at either distance (1.195 and 1.20 there).
+// the plates go round in the upright plane, rise over the cover and sink behind it again. Its hub is wide
+// enough to show above the cover while the rig is up. A broken plate comes back once its centre dips below
+// 1.05, where its rim (at most 1.18) lies below the line of sight over the cover at either distance (about
+// 1.195 at distance 15, 1.20 at 25), so the shooter never sees it come back.
 void plates(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create("uprMishen2");
@@ -67,7 +66,6 @@ void plates(engine::Runtime& rt) {
     auto& wheel = s.addBehaviour<uprMishen2>(rig);
 
     GameObject& hub = s.create("M2Stoika", &rig);
-    hub.localPosition = {0, 0, kWheelHeight};
     const assets::SolidModel stand =
         assets::plateWheel(rt.resources(), kWheelRadius, room::kBackWallZ - kRigDepth - 0.07f);
     hub.addRenderer(stand.mesh, look({0.24f, 0.25f, 0.27f, 1}));
@@ -77,7 +75,7 @@ void plates(engine::Runtime& rt) {
     GameObject** marker[] = {&wheel.mishen1, &wheel.mishen2, &wheel.mishen3, &wheel.mishen4};
     for (int n = 0; n < 4; ++n) {
         const float a = glm::radians(90.0f + 90.0f * static_cast<float>(n));  // plate 1 on top
-        const float across = kWheelRadius * std::cos(a), up = kWheelHeight + kWheelRadius * std::sin(a);
+        const float across = kWheelRadius * std::cos(a), up = kWheelRadius * std::sin(a);
         // The plate's face toward the shooter lies in the rig's plane, where its centre marker sits.
         GameObject& p = s.create("M2Mishen" + std::to_string(n + 1), &rig);
         p.localPosition = {across, -kPlateThickness * 0.5f, up};

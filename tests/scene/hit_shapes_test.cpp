@@ -9,6 +9,7 @@
 #include "assets/range_cans.h"
 #include "assets/range_duel.h"
 #include "assets/range_glass.h"
+#include "assets/range_targets.h"
 #include "core/basicModule.h"
 #include "range/uprMishen5.h"
 #include "support/game_run.h"
@@ -91,13 +92,14 @@ TEST(HitShapes, EveryDrawnPartOfAStandIsThatStand) {
         // In the wheel's frame: x across, y toward the shooter, z up; the plates' faces at y = 0.
         expectHits(run, {
                             {"the hub", "M2Stoika", {0.05f, -0.04f, 0.03f}, "M2Stoika"},
-                            {"a spoke between the hub and a plate", "M2Stoika", {0, -0.035f, 0.3f}, "M2Stoika"},
+                            {"a spoke between the hub and a plate", "M2Stoika", {0, -0.035f, 0.4f}, "M2Stoika"},
                             {"the axle behind the hub, from above", "M2Stoika", {0, -0.5f, 0}, "M2Stoika", {0, -1, 0}},
                         });
-        // The hub shows above the line of sight over the cover, where the shooter can hit it.
+        // The hub's top shows above the line of sight over the cover, where the shooter can hit it.
         engine::RayHit hit;
-        const Vec3 eye{0, 1.6f, -1}, hub = run.object("M2Stoika").position();
-        ASSERT_TRUE(run.rt().raycast(eye, hub - eye, 35, hit));
+        const Vec3 eye{0, 1.6f, -1};
+        const Vec3 top = run.object("M2Stoika").position() + Vec3(0, assets::kPlateHubRadius - 0.03f, 0);
+        ASSERT_TRUE(run.rt().raycast(eye, top - eye, 35, hit));
         EXPECT_EQ(hit.object->name(), "M2Stoika");
     }
     {
