@@ -201,12 +201,7 @@ void buildMenuPistol(Runtime& rt) {
     GameObject& lamp = rt.scene().create("svetPistolDemo", camera);
     lamp.localPosition = menu_layout::kPistolLamp;
     if (!camera) lamp.localPosition += menu_layout::kCameraAtRest;
-    engine::Light l;
-    l.kind = engine::LightKind::Point;
-    l.color = {1.0f, 0.97f, 0.92f, 1};
-    l.intensity = 1.6f;
-    l.range = 0.6f;
-    lamp.addLight(l);
+    lamp.addLight({engine::LightKind::Point, {1.0f, 0.97f, 0.92f, 1}, 1.6f, 0.6f});
     auto& b = rt.scene().addBehaviour<PistolDemo>(demo);
     GameObject** models[] = {&b.PistolBeretta, &b.PistolLuger, &b.PistolColt, &b.PistolPM, &b.PistolDesert};
     for (int i = 0; i < assets::kPistolModelCount; ++i) {

@@ -84,18 +84,28 @@ TEST(Render, ScreenPicturesStackByDepth) {
     EXPECT_EQ(f.at(kW / 2 - 60, kH / 2).g, 0);  // the rectangle ends where it is authored
 }
 
+namespace {
+// A text in the middle of the screen at `depth`.
+engine::GameObject& middleText(engine::Runtime& rt, const std::string& text, int fontSize, float depth,
+                               engine::Color outline = {0, 0, 0, 0}) {
+    engine::GameObject& o = rt.scene().create("schet");
+    o.localPosition = {0.5f, 0.5f, depth};
+    engine::ScreenText t;
+    t.text = text;
+    t.fontSize = fontSize;
+    t.anchor = engine::TextAnchor::MiddleCenter;
+    t.alignment = engine::TextAlignment::Center;
+    t.outline = outline;
+    o.addText(t);
+    return o;
+}
+}  // namespace
+
 TEST(Render, TextIsDrawnInsideTheRectangleItIsMeasuredAt) {
     engine::Runtime rt(screen());  // no camera: a black frame with only the text on it
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
-    engine::GameObject& o = rt.scene().create("schet");
-    o.localPosition = {0.5f, 0.5f, 1};
-    engine::ScreenText t;
-    t.text = "Очки: 97\nTime 12.5";
-    t.fontSize = 30;
-    t.anchor = engine::TextAnchor::MiddleCenter;
-    t.alignment = engine::TextAlignment::Center;
-    o.addText(t);
+    engine::GameObject& o = middleText(rt, "Очки: 97\nTime 12.5", 30, 1);
     Frame f;
     RENDER_OR_SKIP(rt, f);
 
@@ -128,14 +138,8 @@ TEST(Render, AnOutlinedTextReadsOnALightBackground) {
         p.color = {1.0f, 0.95f, 0.7f, 1};
         p.rect = {-kW / 2.0f, -kH / 2.0f, kW, kH};
         wall.addPicture(p);
-        engine::GameObject& o = rt.scene().create("rezultat");
-        o.localPosition = {0.5f, 0.5f, 2};
-        engine::ScreenText t;
-        t.text = "+8 ОЧЕНЬ ХОРОШО.";
-        t.fontSize = 32;
-        t.anchor = engine::TextAnchor::MiddleCenter;
-        if (outlined) t.outline = {0, 0, 0, 1};
-        o.addText(t);
+        engine::GameObject& o =
+            middleText(rt, "+8 ОЧЕНЬ ХОРОШО.", 32, 2, outlined ? engine::Color(0, 0, 0, 1) : engine::Color(0));
         Frame f;
         RENDER_OR_SKIP(rt, f);
 
