@@ -39,8 +39,7 @@ Texture TextRasterizer::rasterize(const std::string& text, int, TextAlignment) c
 }
 
 Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform)
-    : config_(std::move(config)),
-      random_(config_.seed),
+    : config_(std::move(config)), random_(config_.seed),
       platform_(platform ? std::move(platform) : std::make_unique<PlatformBackend>()),
       ads_(std::make_unique<LocalAdService>([this] { return frame_; })) {
     if (current) throw std::logic_error("one game run at a time");
@@ -104,8 +103,8 @@ std::optional<Rect> Runtime::pictureRect(const GameObject& o) const {
     if (!o.picture) return std::nullopt;
     Vec3 p = o.position();
     const Rect& r = o.picture->rect;
-    return Rect{p.x * static_cast<float>(config_.screenWidth) + r.x,
-                p.y * static_cast<float>(config_.screenHeight) + r.y, r.width, r.height};
+    return Rect{p.x * static_cast<float>(config_.screenWidth) + r.x, p.y * static_cast<float>(config_.screenHeight) + r.y,
+                r.width, r.height};
 }
 
 std::optional<Rect> Runtime::textRect(const GameObject& o) const {
@@ -114,14 +113,14 @@ std::optional<Rect> Runtime::textRect(const GameObject& o) const {
     const ScreenText& t = *o.text;
     Vec2 size = measurer_->measure(t.text, t.fontSize);
     int a = static_cast<int>(t.anchor);
-    float x =
-        p.x * static_cast<float>(config_.screenWidth) + t.pixelOffset.x - size.x * 0.5f * static_cast<float>(a % 3);
-    float y =
-        p.y * static_cast<float>(config_.screenHeight) + t.pixelOffset.y - size.y * 0.5f * static_cast<float>(a / 3);
+    float x = p.x * static_cast<float>(config_.screenWidth) + t.pixelOffset.x - size.x * 0.5f * static_cast<float>(a % 3);
+    float y = p.y * static_cast<float>(config_.screenHeight) + t.pixelOffset.y - size.y * 0.5f * static_cast<float>(a / 3);
     return Rect{x, y, size.x, size.y};
 }
 
-std::optional<Rect> Runtime::screenRect(const GameObject& o) const { return o.picture ? pictureRect(o) : textRect(o); }
+std::optional<Rect> Runtime::screenRect(const GameObject& o) const {
+    return o.picture ? pictureRect(o) : textRect(o);
+}
 
 GameObject* Runtime::elementAt(Vec2 px) const {
     GameObject* best = nullptr;
@@ -226,6 +225,26 @@ bool hitCylinder(const Vec3& o, const Vec3& d, const Vec3& c, float r, float h, 
     t = best;
     return true;
 }
+
+// The ray parameter where a ray in the collider's object frame enters its shape. The shape's own frame is
+// reached by a rigid turn and, for an ellipsoid, a stretch onto the unit sphere: both keep the parameter.
+bool hitShape(const Collider& c, const Vec3& o, const Vec3& d, float& t) {
+    const Quat back = glm::conjugate(c.rotation);
+    Vec3 so = back * (o - c.center), sd = back * d;
+    switch (c.shape) {
+        case ColliderShape::Box:
+            return hitBox(so, sd, Vec3(0), c.size, t);
+        case ColliderShape::Sphere:
+            return hitSphere(so, sd, Vec3(0), c.radius, t);
+        case ColliderShape::Cylinder:
+            return hitCylinder(so, sd, Vec3(0), c.radius, c.height, t);
+        case ColliderShape::Ellipsoid: {
+            const Vec3 half = glm::max(c.size * 0.5f, Vec3(1e-6f));
+            return hitSphere(so / half, sd / half, Vec3(0), 1.0f, t);
+        }
+    }
+    return false;
+}
 }  // namespace
 
 bool Runtime::raycast(const Vec3& origin, const Vec3& direction, float length, RayHit& hit) const {
@@ -234,32 +253,21 @@ bool Runtime::raycast(const Vec3& origin, const Vec3& direction, float length, R
     bool found = false;
     float nearest = length;
     for (const auto& o : scene_.objects()) {
-        const Collider* c = o->collider.get();
-        if (!c || c->ignoreRays || !o->activeInHierarchy()) continue;
+        if (o->colliders.empty() || !o->activeInHierarchy()) continue;
         Mat4 toLocal = glm::inverse(o->localToWorld());
         Vec3 lo = Vec3(toLocal * glm::vec4(origin, 1.0f));
         Vec3 ld = Vec3(toLocal * glm::vec4(dir, 0.0f));
-        float t = 0;
-        bool ok = false;
-        switch (c->shape) {
-            case ColliderShape::Box:
-                ok = hitBox(lo, ld, c->center, c->size, t);
-                break;
-            case ColliderShape::Sphere:
-                ok = hitSphere(lo, ld, c->center, c->radius, t);
-                break;
-            case ColliderShape::Cylinder:
-                ok = hitCylinder(lo, ld, c->center, c->radius, c->height, t);
-                break;
-        }
-        if (!ok) continue;
-        // The local parameter is the world one: the direction was transformed with the same matrix.
-        Vec3 point = origin + dir * t;
-        float dist = glm::length(point - origin);
-        if (dist <= nearest) {
-            nearest = dist;
-            hit = {o.get(), point, dist};
-            found = true;
+        for (const Collider& c : o->colliders) {
+            float t = 0;
+            if (c.ignoreRays || !hitShape(c, lo, ld, t)) continue;
+            // The local parameter is the world one: the direction was transformed with the same matrix.
+            Vec3 point = origin + dir * t;
+            float dist = glm::length(point - origin);
+            if (dist <= nearest) {
+                nearest = dist;
+                hit = {o.get(), point, dist};
+                found = true;
+            }
         }
     }
     return found;
