@@ -226,8 +226,12 @@ std::string privacyPolicyAddress() {
     const char* override = std::getenv("PISTOL_RANGE_PRIVACY_URL");
     if (!override || !*override) return PR_PRIVACY_POLICY_URL;
     if (plainAddress(override)) return override;
-    std::cerr << "pistol-range: PISTOL_RANGE_PRIVACY_URL is not a plain http(s) address; using "
-              << PR_PRIVACY_POLICY_URL << "\n";
+    // Said once: a run may build its scene more than once (the headless runner checks a script first).
+    static bool warned = false;
+    if (!warned)
+        std::cerr << "pistol-range: PISTOL_RANGE_PRIVACY_URL is not a plain http(s) address; using "
+                  << PR_PRIVACY_POLICY_URL << "\n";
+    warned = true;
     return PR_PRIVACY_POLICY_URL;
 }
 
