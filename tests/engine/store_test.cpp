@@ -287,6 +287,12 @@ TEST(Store, FaultsAtStartUpMoveOnlyADamagedFile) {
              return nullptr;
          },
          2, false, false, false, "could not be moved aside"},
+        {"no file, and a read-only folder",
+         [](const fs::path& f) {
+             fs::remove(f);
+             return nullptr;
+         },
+         2, false, false, false, "cannot create"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
