@@ -21,6 +21,7 @@ GameRun::GameRun(const RunOptions& o) {
     rt_ = std::make_unique<engine::Runtime>(c);
     static const engine::sdl::FontTextRasterizer fonts;  // as the program's: the game's font
     rt_->setTextRasterizer(&fonts);
+    rt_->setRecording(true);  // tests look at the sounds, pages, vibrations and advertising calls
     if (o.buildScene) {
         scene::buildGame(*rt_);
         rt_->start();
