@@ -29,7 +29,8 @@ inline constexpr bool declaresPressHandler = !std::is_same_v<decltype(&T::OnPres
 
 class Scene {
 public:
-    // The class initialisers of the run, which it calls before anything else.
+    // The initialisers the run calls before anything else: a behaviour whose class has one must be among
+    // them.
     explicit Scene(std::span<const ClassInitialiser> classInits = {}) : classInits_(classInits) {}
 
     GameObject& create(const std::string& name, GameObject* parent = nullptr);
