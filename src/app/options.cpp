@@ -66,6 +66,7 @@ Options parseOptions(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--size needs WIDTHxHEIGHT in pixels, such as 1280x768");
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+            o.sizeGiven = true;
         } else if (a == "--seed") {
             long s = 0;
             if (!parseLong(value(), s) || s < 0 || s > 4294967295L)

@@ -19,6 +19,7 @@
 #include "engine/sdl/gl_sampler.h"
 #include "engine/sdl/gl_texture.h"
 #include "engine/sdl/gl_vertex_array.h"
+#include "engine/sdl/window_geometry.h"
 
 namespace engine::sdl {
 
@@ -27,6 +28,8 @@ public:
     Renderer();  // throws std::runtime_error when the shaders cannot be built
 
     void render(Runtime& rt, int width, int height);
+    // The frame scaled into its letterbox in a framebuffer of the box's outer size, the bars black.
+    void render(Runtime& rt, const Letterbox& box);
     void clear(int width, int height);  // only the background, for comparison
     // The bound framebuffer's pixels as RGBA rows, top row first.
     std::vector<std::uint32_t> readPixels(int width, int height) const;
@@ -71,6 +74,7 @@ private:
     CachedText& text(const ScreenText& t);
     std::vector<Element> screenElements(Runtime& rt) const;
     bool coversScreen(Runtime& rt, const GameObject& o, int width, int height);
+    void drawFrame(Runtime& rt, int width, int height);
     void drawScene(Runtime& rt, float aspect);
     void drawScreen(Runtime& rt, const std::vector<Element>& elements, int width, int height);
     void dropUnusedTexts();
