@@ -38,6 +38,18 @@ SDL_Point centred(const SDL_Rect& area, Size size, Borders b) {
             area.y + (area.h - size.height - b.top - b.bottom) / 2 + b.top};
 }
 
+// The decorations a window manager put around the shown window. It says so in a property of the window
+// that SDL reads as its events come in; a manager that draws none (or none at all) leaves them zero.
+bool framedBorders(SDL_Window* window, Borders& b) {
+    for (int i = 0; i < 10; ++i) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return false;
+        if (b.top || b.left || b.bottom || b.right) return true;
+        SDL_Delay(10);
+    }
+    return true;
+}
+
 struct Surface {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -117,8 +129,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowSettings& s, std::string& e
     // Shown, the window has its real decorations: the size is fitted again to them before anything is
     // laid out, so the layout is made for the window the player sees.
     Borders real;
-    if (bounded && !s.hidden &&
-        SDL_GetWindowBordersSize(w->window_, &real.top, &real.left, &real.bottom, &real.right) == 0) {
+    if (bounded && !s.hidden && framedBorders(w->window_, real)) {
         WindowFit refit = fitWindow(request, {area.w, area.h}, real);
         if (refit.size.width != fit.size.width || refit.size.height != fit.size.height)
             SDL_SetWindowSize(w->window_, refit.size.width, refit.size.height);
