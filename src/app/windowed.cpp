@@ -113,6 +113,9 @@ int runWindowed(const Options& options, const Script& script) {
         renderer.render(rt, window->letterbox());
         if (rt.quitRequested || platform.quitRequested || (lastFrame > 0 && f >= lastFrame)) break;
         window->present();
+        // Behind the splash, the rest of the content goes to the GPU at once, so that no later frame
+        // (a series' start, the results panel) stalls on its first showing.
+        if (f == 1) renderer.upload(rt);
         loop.presented();
         ++f;
     }

@@ -383,6 +383,11 @@ Renderer::CachedText& Renderer::text(const ScreenText& t) {
     return it->second;
 }
 
+void Renderer::upload(Runtime& rt) {
+    for (const auto& m : rt.resources().meshes()) mesh(*m);
+    for (const auto& t : rt.resources().textures()) texture(t.get());
+}
+
 void Renderer::dropUnusedTexts() {
     // Texts that change every frame (a running time) would otherwise pile up.
     if (texts_.size() < 64) return;

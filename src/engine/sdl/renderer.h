@@ -31,6 +31,9 @@ public:
     // The frame scaled into its letterbox in a framebuffer of the box's outer size, the bars black.
     void render(Runtime& rt, const Letterbox& box);
     void clear(int width, int height);  // only the background, for comparison
+    // Copies every picture and mesh of the run to the GPU now, so that nothing shown later for the first
+    // time (a series' start, the results panel) holds up its frame.
+    void upload(Runtime& rt);
     // The bound framebuffer's pixels as RGBA rows, top row first.
     std::vector<std::uint32_t> readPixels(int width, int height) const;
 
