@@ -31,14 +31,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        if (!options.headless) return app::runWindowed(options, script);
-        if (options.out.empty()) return app::runHeadless(options, script, std::cout);
-        std::ofstream out(options.out);
-        if (!out) {
-            std::cerr << "pistol-range: cannot write " << options.out << "\n";
-            return 2;
+        std::ofstream file;
+        if (!options.out.empty()) {
+            file.open(options.out);
+            if (!file) {
+                std::cerr << "pistol-range: cannot write " << options.out << "\n";
+                return 2;
+            }
         }
-        return app::runHeadless(options, script, out);
+        std::ostream& out = options.out.empty() ? std::cout : file;
+        return options.headless ? app::runHeadless(options, script, out) : app::runWindowed(options, script, out);
     } catch (const std::invalid_argument& e) {  // the script names what the scene does not have
         std::cerr << "pistol-range: " << (options.script.empty() ? "" : options.script + ": ") << e.what() << "\n";
         return 2;

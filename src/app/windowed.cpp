@@ -9,6 +9,7 @@
 
 #include "app/data_dir.h"
 #include "app/script_feeder.h"
+#include "app/script_output.h"
 #include "engine/frame_loop.h"
 #include "engine/runtime.h"
 #include "engine/sdl/audio.h"
@@ -34,7 +35,7 @@ struct SdlSession {
 constexpr int kAwayWaitMs = 500;
 }  // namespace
 
-int runWindowed(const Options& options, const Script& script) {
+int runWindowed(const Options& options, const Script& script, std::ostream& out) {
     SdlSession sdl;
     if (!sdl.ok) {
         std::cerr << "pistol-range: SDL does not start: " << SDL_GetError() << "\n";
@@ -46,6 +47,9 @@ int runWindowed(const Options& options, const Script& script) {
     config.seed = options.seed;
     config.storePath = storePath(options.dataDir);
     config.language = options.language.empty() ? platform.languageName() : options.language;
+
+    // The frame's size is not known yet; names do not depend on it.
+    checkScriptNames(script, config);
 
     engine::sdl::WindowSettings ws;
     ws.title = scene::windowTitle(config.language);
@@ -78,7 +82,10 @@ int runWindowed(const Options& options, const Script& script) {
     pump.setLetterbox(window->pointerLetterbox());
     // No ad is drawn, so nobody can close an interstitial: it closes by itself, as a watched one would.
     rt.ads().setCloseDelay(std::chrono::seconds(2));
-    rt.ads().setRecording(false);  // nothing reads the calls here, and the log would grow every frame
+    // Only a script's dumps read the calls; else the log would grow every frame.
+    const bool dumps = std::any_of(script.events.begin(), script.events.end(),
+                                   [](const ScriptEvent& e) { return e.kind == ScriptEvent::Dump; });
+    rt.ads().setRecording(dumps);
 
     scene::buildGame(rt);
     rt.start();
@@ -86,6 +93,7 @@ int runWindowed(const Options& options, const Script& script) {
     // A script or --frames ends the run after its last frame; otherwise the player ends it.
     const long lastFrame = options.frames.value_or(script.events.empty() ? 0 : std::max(1L, script.lastFrame()));
     ScriptFeeder feeder(script, rt);
+    ScriptOutput output(rt, out);
     float scriptDt = options.dt;
     engine::SteadyClock clock;
     engine::FrameLoop loop(rt, clock, engine::FramePacer(window->refreshRate(), window->vsyncSet()));
@@ -108,8 +116,9 @@ int runWindowed(const Options& options, const Script& script) {
         while (!closed && SDL_PollEvent(&e)) handle(e);
         if (closed || loop.paused()) continue;
         pump.update();
-        feeder.feed(f, scriptDt);
+        auto events = feeder.feed(f, scriptDt);
         loop.step();
+        output.frameDone(events);
         renderer.render(rt, window->letterbox());
         if (rt.quitRequested || platform.quitRequested || (lastFrame > 0 && f >= lastFrame)) break;
         window->present();
@@ -120,6 +129,7 @@ int runWindowed(const Options& options, const Script& script) {
         ++f;
     }
 
+    if (!options.script.empty() || !options.out.empty()) output.finish();
     if (!options.screenshot.empty()) {
         // The frame at its own size, whatever the window's is now.
         std::vector<std::uint32_t> pixels;
