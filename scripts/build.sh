@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures (once) and builds. Usage: build.sh [release|sanitize]
+# Configures (once) and builds. Usage: build.sh [release|sanitize|thread]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -7,7 +7,8 @@ kind="${1:-release}"
 case "$kind" in
   release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DPR_SANITIZE=ON) ;;
-  *) echo "usage: build.sh [release|sanitize]" >&2; exit 2 ;;
+  thread) dir=build-thread; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPR_SANITIZE=thread) ;;
+  *) echo "usage: build.sh [release|sanitize|thread]" >&2; exit 2 ;;
 esac
 [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "${flags[@]}"
 cmake --build "$dir" --parallel "$(nproc)"

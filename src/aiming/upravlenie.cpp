@@ -1,5 +1,7 @@
 #include "aiming/upravlenie.h"
 
+#include <algorithm>
+
 #include "aiming/joyCentr.h"
 #include "aiming/joyStrelki.h"
 #include "aiming/knFire.h"
@@ -17,16 +19,53 @@ void upravlenie::Start() {
     screenH = static_cast<float>(engine::screenHeight());
 }
 
+namespace {
+// Every zone edge counts as inside. An edge worked out in single precision can lie an ulp or two past the
+// touch on that very pixel (0.85 - 0.15 gives 0.70000005, the pixel 0.7 of the width 0.69999999), so each
+// bound takes a margin far below a pixel on any screen.
+constexpr float kEdgeMargin = 1e-5f;
+bool within(float v, float lo, float hi) { return v >= lo - kEdgeMargin && v <= hi + kEdgeMargin; }
+}  // namespace
+
 bool upravlenie::inStickZone() const {
-    return touch_PozX >= nach_PozX - 0.3f && touch_PozX <= nach_PozX + 0.3f && touch_PozY >= 0.0f && touch_PozY <= 0.7f;
+    return within(touch_PozX, nach_PozX - 0.3f, nach_PozX + 0.3f) && within(touch_PozY, 0.0f, 0.7f);
 }
 
 bool upravlenie::inTriggerZone() const {
-    return touch_PozX >= knop_PozX - 0.15f && touch_PozX <= knop_PozX + 0.15f && touch_PozY >= 0.1f &&
-           touch_PozY <= 0.55f;
+    return within(touch_PozX, knop_PozX - 0.15f, knop_PozX + 0.15f) && within(touch_PozY, 0.1f, 0.55f);
+}
+
+void upravlenie::followQuestionTouches(const engine::Input& in) {
+    // The phase machine, which opens the question, steps before this behaviour, and only the answers' press
+    // handlers close it between two frame steps: a touch that went down since the last step went down while
+    // the question was open if that step saw it open. One that went down as it opened is its too.
+    const bool open = questionWasOpen || basicModule::fireExit;
+    questionWasOpen = basicModule::fireExit;
+
+    // A lifted touch is forgotten, and a touch number used again starts afresh.
+    std::erase_if(questionTouches, [&](int id) {
+        for (int i = 0; i < in.touchCount(); ++i)
+            if (in.touch(i).id == id) return in.touch(i).phase == engine::TouchPhase::Began;
+        return true;
+    });
+    if (open)
+        for (int i = 0; i < in.touchCount(); ++i)
+            if (in.touch(i).phase == engine::TouchPhase::Began) questionTouches.push_back(in.touch(i).id);
+
+    if (in.pointerPressed())
+        questionPointer = open;
+    else if (!in.pointerHeld() && !in.pointerReleased())
+        questionPointer = false;
+}
+
+bool upravlenie::belongsToQuestion(const engine::Touch& t) const {
+    return std::find(questionTouches.begin(), questionTouches.end(), t.id) != questionTouches.end();
 }
 
 void upravlenie::Update() {
+    const engine::Input& in = engine::input();
+    followQuestionTouches(in);
+
     if (sost_Object_New != sost_Object_Tek) {
         if (sost_Object_New) {
             joyCentr::sost_Object_New = true;
@@ -55,10 +94,10 @@ void upravlenie::Update() {
         if (zadUpr < 0.0f) zadUpr = 0.0f;
     }
 
-    const engine::Input& in = engine::input();
     if (basicModule::fireMetod == 1 && in.touchCount() >= 1) {
         for (int i = 0; i < in.touchCount(); ++i) {
             const engine::Touch& t = in.touch(i);
+            if (belongsToQuestion(t)) continue;
             touch_PozX = t.position.x / screenW;
             touch_PozY = t.position.y / screenH;
             if (inTriggerZone() && t.phase == engine::TouchPhase::Began && basicModule::kolPatron >= 1) {
@@ -74,7 +113,7 @@ void upravlenie::Update() {
             }
         }
     }
-    if (basicModule::fireMetod != 0) return;
+    if (basicModule::fireMetod != 0 || questionPointer) return;
 
     if (in.pointerHeld()) {
         touch_PozX = in.pointerPosition().x / screenW;

@@ -1,7 +1,10 @@
 #pragma once
 // The aiming input: stick touches become aim angles, and triggers start the firing cycle.
 
+#include <vector>
+
 #include "engine/behaviour.h"
+#include "engine/input.h"
 #include "engine/resources.h"
 
 class upravlenie : public engine::Behaviour {
@@ -46,6 +49,8 @@ private:
     bool inTriggerZone() const;
     void stickStep();
     void trigger();
+    void followQuestionTouches(const engine::Input& in);
+    bool belongsToQuestion(const engine::Touch& t) const;
 
     bool sost_Object_Tek = false;
     float touch_PozX = 0.0f;
@@ -56,4 +61,10 @@ private:
     float zadUpr = 0.0f;  // freeze timer of button firing
     float screenW = 0.0f;
     float screenH = 0.0f;
+
+    // Touches that went down while the end-of-series question was open belong to it up to their lift: the
+    // tap on its no answer must neither fire nor move the stick once the series goes on.
+    bool questionWasOpen = false;  // as the last frame step saw it
+    std::vector<int> questionTouches;
+    bool questionPointer = false;
 };

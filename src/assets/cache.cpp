@@ -1,12 +1,15 @@
 #include "assets/cache.h"
 
 #include <algorithm>
+#include <cassert>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <typeindex>
 #include <vector>
 
 namespace assets {
@@ -46,6 +49,29 @@ const T& madeOnce(const std::string& name, const std::function<T()>& make) {
         }
     }
     return item.get();  // the map keeps the shared state, so the reference outlives this copy
+}
+
+// Content depends only on its name, so another recipe under a name already taken would silently get the
+// first one's content: debug builds stop there. A maker is known by its type, and a plain function also by
+// its address; the same lambda with other captured values is not told apart.
+template <typename T>
+void checkMaker([[maybe_unused]] const std::string& name, [[maybe_unused]] const std::function<T()>& make) {
+#ifndef NDEBUG
+    using Plain = T (*)();
+    struct Maker {
+        std::type_index type;
+        Plain function;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Maker> first;
+    const Plain* function = make.template target<Plain>();
+    const Maker mine{make.target_type(), function ? *function : nullptr};
+    std::lock_guard<std::mutex> hold(lock);
+    const Maker& known = first.try_emplace(name, mine).first->second;
+    const bool same = known.type == mine.type && known.function == mine.function;
+    if (!same) std::fprintf(stderr, "two different makers for the content \"%s\"\n", name.c_str());
+    assert(same && "one maker for each content name");
+#endif
 }
 
 // A few threads that draw content while the scene is being put together.
@@ -117,36 +143,47 @@ void fillIn(engine::SoundClip& item, const engine::SoundClip& made) {
 
 // Adds an empty item of that name at once and, with a batch open, fills it on a worker.
 template <typename T>
-T* cached(engine::Resources& r, T* existing, T* (engine::Resources::*add)(T),
-          const T& (*process)(const std::string&, const std::function<T()>&), const std::string& name,
+T* cached(engine::Resources& r, T* existing, T* (engine::Resources::*add)(T), const std::string& name,
           std::function<T()> make) {
+    checkMaker(name, make);
     if (existing) return existing;
-    if (!r.batchOpen()) return (r.*add)(process(name, make));
+    if (!r.batchOpen()) return (r.*add)(madeOnce(name, make));
     T empty;
     empty.name = name;
     T* item = (r.*add)(std::move(empty));
-    r.addToBatch(workers().run([item, name, process, make = std::move(make)] { fillIn(*item, process(name, make)); }));
+    r.addToBatch(workers().run([item, name, make = std::move(make)] { fillIn(*item, madeOnce(name, make)); }));
     return item;
+}
+
+template <typename T>
+const T& processed(const std::string& name, const std::function<T()>& make) {
+    checkMaker(name, make);
+    return madeOnce(name, make);
 }
 }  // namespace
 
 const engine::Texture& processTexture(const std::string& name, const std::function<engine::Texture()>& make) {
-    return madeOnce(name, make);
+    return processed(name, make);
 }
 const engine::Mesh& processMesh(const std::string& name, const std::function<engine::Mesh()>& make) {
-    return madeOnce(name, make);
+    return processed(name, make);
 }
 const engine::SoundClip& processClip(const std::string& name, const std::function<engine::SoundClip()>& make) {
-    return madeOnce(name, make);
+    return processed(name, make);
 }
 
 engine::Texture* cachedTexture(engine::Resources& r, const std::string& name, std::function<engine::Texture()> make) {
-    return cached(r, r.texture(name), &engine::Resources::addTexture, &processTexture, name, std::move(make));
+    return cached(r, r.texture(name), &engine::Resources::addTexture, name, std::move(make));
 }
 
-engine::SoundClip* cachedClip(engine::Resources& r, const std::string& name,
-                              std::function<engine::SoundClip()> make) {
-    return cached(r, r.clip(name), &engine::Resources::addClip, &processClip, name, std::move(make));
+engine::SoundClip* cachedClip(engine::Resources& r, const std::string& name, std::function<engine::SoundClip()> make) {
+    return cached(r, r.clip(name), &engine::Resources::addClip, name, std::move(make));
+}
+
+engine::Mesh* cachedMesh(engine::Resources& r, const std::string& name, const std::function<engine::Mesh()>& make) {
+    checkMaker(name, make);
+    if (engine::Mesh* m = r.mesh(name)) return m;
+    return r.addMesh(madeOnce(name, make));
 }
 
 }  // namespace assets

@@ -16,15 +16,12 @@ const engine::Texture& processTexture(const std::string& name, const std::functi
 const engine::Mesh& processMesh(const std::string& name, const std::function<engine::Mesh()>& make);
 const engine::SoundClip& processClip(const std::string& name, const std::function<engine::SoundClip()>& make);
 
-// The run's item of that name, made with `make()` the first time any run of the process asks for it.
+// The run's item of that name, made with `make()` the first time any run of the process asks for it. A
+// name has one maker: asking with another is a fault that debug builds stop at.
 engine::Texture* cachedTexture(engine::Resources& r, const std::string& name, std::function<engine::Texture()> make);
 engine::SoundClip* cachedClip(engine::Resources& r, const std::string& name, std::function<engine::SoundClip()> make);
 
 // Meshes are cheap to build and are always made on the spot.
-inline engine::Mesh* cachedMesh(engine::Resources& r, const std::string& name,
-                                const std::function<engine::Mesh()>& make) {
-    if (engine::Mesh* m = r.mesh(name)) return m;
-    return r.addMesh(processMesh(name, make));
-}
+engine::Mesh* cachedMesh(engine::Resources& r, const std::string& name, const std::function<engine::Mesh()>& make);
 
 }  // namespace assets

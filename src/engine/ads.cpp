@@ -84,9 +84,14 @@ bool LocalAdService::interstitialLoaded() const {
 }
 
 void LocalAdService::setInterstitialListener(InterstitialListener* listener) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     record(AdOperation::SetInterstitialListener, listener ? 1 : 0);
     listener_ = listener;
+    // The old receiver may go once this returns, so a delivery to it still running has to end first. A
+    // receiver that replaces itself is that delivery: waiting for it there would never end.
+    const std::uint64_t delivering = inFlight_;
+    if (delivering != 0 && std::this_thread::get_id() != thread_.get_id())
+        wake_.wait(lock, [&] { return inFlight_ != delivering; });
 }
 
 void LocalAdService::setChildDirectedTreatment(bool on) {

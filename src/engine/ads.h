@@ -44,7 +44,9 @@ public:
 class AdService {
 public:
     virtual ~AdService() = default;
-    // The receiver must outlive the service, or be replaced before it goes.
+    // The receiver must outlive the service, or be replaced before it goes. Replacing or clearing it
+    // returns once a delivery to the old one has ended, so a receiver must not wait for the thread that
+    // replaces it; it may replace itself from inside its own call.
     virtual void setInterstitialListener(InterstitialListener* listener) = 0;
     virtual void setChildDirectedTreatment(bool on) = 0;
     virtual void start(const std::string& applicationKey, int kinds) = 0;

@@ -30,6 +30,7 @@ private:
     friend class Scene;
     friend class Runtime;
     GameObject* object_ = nullptr;
+    bool handlesPresses_ = false;  // it declares a press or a release handler
     bool awoken_ = false;
     bool started_ = false;
 };

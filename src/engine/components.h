@@ -47,6 +47,9 @@ struct ScreenPicture {
     Color color{1, 1, 1, 1};
     Rect rect;
     bool enabled = true;
+    // Takes presses though no behaviour of its object handles them, so nothing behind it gets them (a
+    // dimming mask). Elements without a press role otherwise let presses through.
+    bool catchesPresses = false;
 };
 
 enum class TextAnchor { LowerLeft, LowerCenter, LowerRight, MiddleLeft, MiddleCenter, MiddleRight, UpperLeft, UpperCenter, UpperRight };

@@ -9,6 +9,7 @@ class PlatformBackend {
 public:
     virtual ~PlatformBackend() = default;
     virtual std::string languageName() { return "English"; }  // English name of the system language
+    virtual std::string decimalSeparator() { return "."; }    // of the user's number format, UTF-8
     virtual void openUrl(const std::string&) {}
     virtual void quit() {}
     virtual void vibrate(int /*ms*/) {}

@@ -51,6 +51,7 @@ Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform
     for (auto init : classInits()) init();
     store_ = std::make_unique<KeyValueStore>(config_.storePath);
     language_ = config_.language.empty() ? platform_->languageName() : config_.language;
+    decimalSeparator_ = config_.decimalSeparator.empty() ? platform_->decimalSeparator() : config_.decimalSeparator;
 }
 
 Runtime::~Runtime() {
@@ -131,8 +132,13 @@ GameObject* Runtime::elementAt(Vec2 px) const {
     auto inside = [&](const std::optional<Rect>& r) {
         return r && px.x >= r->x && px.x <= r->x + r->width && px.y >= r->y && px.y <= r->y + r->height;
     };
+    auto takesPresses = [](const GameObject& o) {
+        if (o.picture && o.picture->catchesPresses) return true;
+        return std::any_of(o.behaviours().begin(), o.behaviours().end(),
+                           [](const Behaviour* b) { return b->handlesPresses_; });
+    };
     for (const auto& o : scene_.objects()) {
-        if (!o->activeInHierarchy()) continue;
+        if (!o->activeInHierarchy() || !takesPresses(*o)) continue;
         bool hit = (o->picture && o->picture->enabled && inside(pictureRect(*o))) ||
                    (o->text && o->text->enabled && inside(textRect(*o)));
         if (!hit) continue;

@@ -54,8 +54,9 @@ struct RuntimeConfig {
     int screenWidth = 1280;
     int screenHeight = 768;
     std::uint32_t seed = 1;
-    std::string storePath;     // empty: in memory
-    std::string language;      // empty: ask the platform
+    std::string storePath;         // empty: in memory
+    std::string language;          // empty: ask the platform
+    std::string decimalSeparator;  // empty: ask the platform
 };
 
 // Class initialisers: each game class with shared statics registers a function that sets them to their
@@ -94,13 +95,16 @@ public:
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     const std::string& languageName() const { return language_; }
+    const std::string& decimalSeparator() const { return decimalSeparator_; }
 
     // Screen elements in pixels; nullopt for an object without one. An object may carry a picture and a
     // text; screenRect gives the picture's rectangle when there is one.
     std::optional<Rect> pictureRect(const GameObject& o) const;
     std::optional<Rect> textRect(const GameObject& o) const;
     std::optional<Rect> screenRect(const GameObject& o) const;
-    GameObject* elementAt(Vec2 pixels) const;  // front-most enabled element
+    // The front-most enabled element under the pixel that takes presses: one whose object has a behaviour
+    // with a press or release handler, or whose picture catches presses.
+    GameObject* elementAt(Vec2 pixels) const;
 
     bool raycast(const Vec3& origin, const Vec3& direction, float length, RayHit& hit) const;
 
@@ -131,6 +135,7 @@ private:
     TextMeasurer fallbackMeasurer_;
     const TextMeasurer* measurer_ = &fallbackMeasurer_;
     std::string language_;
+    std::string decimalSeparator_;
     GameObject* pressed_ = nullptr;
     float dt_ = 0;
     float time_ = 0;
@@ -149,6 +154,8 @@ inline const Input& input() { return runtime().input(); }
 inline Random& random() { return runtime().random(); }
 inline KeyValueStore& store() { return runtime().store(); }
 inline const std::string& systemLanguage() { return runtime().languageName(); }
+// Read once when the run begins, as the language is.
+inline const std::string& decimalSeparator() { return runtime().decimalSeparator(); }
 inline void openUrl(const std::string& url) { runtime().openUrl(url); }
 inline void quitApplication() { runtime().quit(); }
 inline void vibrate(int ms) { runtime().vibrate(ms); }

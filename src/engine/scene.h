@@ -11,6 +11,12 @@
 
 namespace engine {
 
+// Whether T, or a class between it and Behaviour, declares a press or a release handler: an inherited
+// member named through T is a member of the class that declares it.
+template <typename T>
+inline constexpr bool declaresPressHandler = !std::is_same_v<decltype(&T::OnPress), void (Behaviour::*)()> ||
+                                             !std::is_same_v<decltype(&T::OnRelease), void (Behaviour::*)()>;
+
 class Scene {
 public:
     GameObject& create(const std::string& name, GameObject* parent = nullptr);
@@ -20,6 +26,7 @@ public:
         static_assert(std::is_base_of_v<Behaviour, T>);
         auto b = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *b;
+        b->handlesPresses_ = declaresPressHandler<T>;
         attach(object, std::move(b));
         return ref;
     }

@@ -7,7 +7,9 @@
 // the sound and vibration buttons (bottom left) and the privacy-policy button (bottom right). The range
 // shows through everywhere else.
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -222,13 +224,46 @@ Text& confirmationText(Runtime& rt, const std::string& name, menu_layout::Place 
 
 }  // namespace
 
-std::string privacyPolicyAddress() {
+std::string fileAddress(const std::filesystem::path& file) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : std::filesystem::absolute(file).string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += hex[c >> 4];
+            address += hex[c & 0xF];
+        }
+    }
+    return address;
+}
+
+std::string privacyPolicyAddress(const std::string& buildAddress, const std::vector<std::filesystem::path>& shipped) {
+    std::string address = buildAddress;
+    if (address.empty()) {
+        std::error_code ec;
+        auto found = std::find_if(shipped.begin(), shipped.end(), [&](const std::filesystem::path& p) {
+            return std::filesystem::is_regular_file(p, ec);
+        });
+        if (found != shipped.end()) {
+            address = fileAddress(*found);
+        } else if (!shipped.empty()) {
+            std::cerr << "pistol-range: the privacy policy is missing from " << shipped.back().string() << "\n";
+            address = fileAddress(shipped.back());
+        }
+    }
     const char* override = std::getenv("PISTOL_RANGE_PRIVACY_URL");
-    if (!override || !*override) return PR_PRIVACY_POLICY_URL;
+    if (!override || !*override) return address;
     if (plainAddress(override)) return override;
-    std::cerr << "pistol-range: PISTOL_RANGE_PRIVACY_URL is not a plain http(s) address; using "
-              << PR_PRIVACY_POLICY_URL << "\n";
-    return PR_PRIVACY_POLICY_URL;
+    std::cerr << "pistol-range: PISTOL_RANGE_PRIVACY_URL is not a plain http(s) address; using " << address << "\n";
+    return address;
+}
+
+std::string privacyPolicyAddress() {
+    // The policy as the build tree holds it, else where it is installed.
+    return privacyPolicyAddress(PR_PRIVACY_POLICY_URL, {PR_POLICY_SOURCE_FILE, PR_POLICY_INSTALLED_FILE});
 }
 
 void buildMenu(Runtime& rt) {
@@ -243,7 +278,7 @@ void buildMenu(Runtime& rt) {
     rt.scene().addBehaviour<hightScore>(
         line(rt, "hightScore", menu_layout::at(L::BestResult), menu_layout::kMenuDepth, {1, 1, 1, 1}));
 
-    // In front of the buttons, so the band lies across the chosen picture.
+    // In front of the buttons, so the band lies across the chosen picture; presses go through it.
     GameObject& marker = button(
         rt, "menyMarkerMishen",
         {menyMarkerMishen::kGrid[0].x * menu_layout::kWidth, menyMarkerMishen::kGrid[0].y * menu_layout::kHeight},
@@ -279,15 +314,17 @@ void buildMenu(Runtime& rt) {
     confirmationText<exitGameNo>(rt, "exitGameNo", L::No, answer).clickSound = click;
     confirmationText<exitGameYes>(rt, "exitGameYes", L::Yes, answer).clickSound = click;
 
-    // The mask lies in front of the menu, so a press under an open confirmation reaches only the answers. It
-    // comes after the questions in scene order, so it shows in the frame step in which they do.
+    // The mask lies in front of the menu and catches presses, so a press under an open confirmation reaches
+    // only the answers. It comes after the questions in scene order, so it shows in the frame step in which
+    // they do.
     GameObject& mask =
         button(rt, "maskaZatenen", {menu_layout::kWidth / 2, menu_layout::kHeight / 2}, menu_layout::kMaskDepth);
     mask.picture->texture = assets::menuMaskPicture(res);
     mask.picture->color = {1, 1, 1, 0.62f};
+    mask.picture->catchesPresses = true;
     rt.scene().addBehaviour<maskaZatenen>(mask);
 
-    // The splash alone starts shown, in front of everything.
+    // The splash alone starts shown, in front of everything but the confirmations. Presses go through it.
     GameObject& splash =
         element(rt, "zastavka", {menu_layout::kWidth / 2, menu_layout::kHeight / 2}, menu_layout::kSplashDepth);
     engine::ScreenPicture p;

@@ -2,7 +2,9 @@
 // Where the menu's elements stand: anchors in pixels of the 800 x 480 reference screen, depths among the
 // screen elements, and the menu pistol's place in front of the camera.
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -13,9 +15,10 @@ constexpr float kHeight = 480;
 
 constexpr float kMenuDepth = 1;
 constexpr float kMarkerDepth = 1.5f;
-constexpr float kMaskDepth = 10;
-constexpr float kConfirmationDepth = 11;
 constexpr float kSplashDepth = 20;
+// In front of the splash too, so a question asked while it still shows can be read and answered.
+constexpr float kMaskDepth = 30;
+constexpr float kConfirmationDepth = 31;
 
 enum class Place {
     Pistol,
@@ -80,8 +83,12 @@ constexpr float kPistolScale = 0.4f;
 
 namespace scene {
 
-// The privacy-policy address: the build's setting, or PISTOL_RANGE_PRIVACY_URL when that holds a plain
-// http or https address.
+// The privacy-policy address: PISTOL_RANGE_PRIVACY_URL when that holds a plain http or https address, else
+// the build's setting, else the first of the shipped policy files that exists, as a file:// address.
+std::string privacyPolicyAddress(const std::string& buildAddress, const std::vector<std::filesystem::path>& shipped);
+// With the build's setting and the places the policy ships to.
 std::string privacyPolicyAddress();
+// A file as a file:// address, every byte but the path's plain characters percent-encoded.
+std::string fileAddress(const std::filesystem::path& file);
 
 }  // namespace scene

@@ -204,8 +204,10 @@ TEST_F(ButtonFiring, ConfirmationOpenIgnoresTouchesAndStopsTheFreezeTimer) {
     run.input().touchUp(3, {700, 200});
     run.frames(1, kFrame);
 
-    // The no answer: the freeze that was left still holds the knob for the rest of its 0.3 s.
+    // The no answer: the freeze that was left still holds the knob for the rest of its 0.3 s. A touch that
+    // goes down once a frame has seen the question closed is the player's.
     basicModule::fireExit = false;
+    run.frames(1, kFrame);
     run.input().touchDown(3, {700, 200});
     run.frames(1, kFrame);
     EXPECT_FLOAT_EQ(upravlenie::tek_PozX, 0.8f);
@@ -342,4 +344,52 @@ TEST(AimingInput, EachPistolFiresItsOwnShotAndNoneWithSoundOff) {
         run.frames(1, kFrame);
         EXPECT_EQ(basicModule::kolPatron, 13) << "the trigger still fired";
     }
+}
+
+TEST(AimingInput, EveryZoneEdgeCountsAsInsideOnEitherSideAtAnyWidth) {
+    // A touch on the pixel of each edge that lies on the screen fires, and one pixel further out does not:
+    // the stick zone with release firing, the fire button's zone with button firing.
+    struct Edge {
+        double x, y;   // screen fractions
+        float dx, dy;  // outward in pixels; none where outside is off the screen
+    };
+    struct Layout {
+        int joyMesto, fireMetod;
+        std::vector<Edge> edges;
+    };
+    const Layout layouts[] = {
+        {0, 0, {{0.5, 0.3, -1, 0}, {0.8, 0.0, 0, 0}, {0.8, 0.7, 0, 1}}},  // stick zone x 0.5 to 1.1
+        {1, 0, {{0.5, 0.3, 1, 0}, {0.2, 0.0, 0, 0}, {0.2, 0.7, 0, 1}}},   // x -0.1 to 0.5
+        {0, 1, {{0.0, 0.3, 0, 0}, {0.3, 0.3, 1, 0}, {0.15, 0.1, 0, -1}, {0.15, 0.55, 0, 1}}},   // trigger x 0 to 0.3
+        {1, 1, {{0.7, 0.3, -1, 0}, {1.0, 0.3, 0, 0}, {0.85, 0.1, 0, -1}, {0.85, 0.55, 0, 1}}},  // x 0.7 to 1
+    };
+    struct Size {
+        int w, h;
+    };
+    // Widths whose edges fall on whole pixels and widths whose edges do not.
+    for (Size size : {Size{800, 480}, Size{854, 480}, Size{1280, 768}, Size{1366, 768}})
+        for (const Layout& l : layouts) {
+            SCOPED_TRACE(::testing::Message()
+                         << size.w << "x" << size.h << " joyMesto " << l.joyMesto << " fireMetod " << l.fireMetod);
+            testing_support::RunOptions o;
+            o.width = size.w;
+            o.height = size.h;
+            GameRun run(o);
+            basicModule::joyMesto = l.joyMesto;
+            basicModule::fireMetod = l.fireMetod;
+            raisePistol(run);
+            for (const Edge& e : l.edges)
+                for (bool outside : {false, true}) {
+                    if (outside && e.dx == 0 && e.dy == 0) continue;
+                    const engine::Vec2 p{static_cast<float>(e.x * size.w) + (outside ? e.dx : 0),
+                                         static_cast<float>(e.y * size.h) + (outside ? e.dy : 0)};
+                    const size_t before = run.rt().sounds.size();
+                    run.input().touchDown(0, p);
+                    run.frames(1, kFrame);
+                    run.input().touchUp(0, p);
+                    run.frames(20, kFrame);  // past the freeze of button firing
+                    EXPECT_EQ(soundsOf(run, "shotBeretta", before), outside ? 0 : 1)
+                        << e.x << "," << e.y << (outside ? " one pixel out" : "");
+                }
+        }
 }

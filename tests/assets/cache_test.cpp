@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -50,28 +51,58 @@ TEST(ContentBatch, ItemsDrawnOnWorkersAreFilledInWhenTheBatchFinishes) {
 }
 
 TEST(ContentBatch, AFailureSurfacesWhenTheBatchFinishesAndTheItemIsTriedAgainLater) {
-    engine::Resources r;
-    r.openBatch();
-    assets::cachedClip(r, "batchFailingClip", []() -> engine::SoundClip { throw std::runtime_error("no sound"); });
-    EXPECT_THROW(r.finishBatch(), std::runtime_error);
-
-    engine::Resources next;
-    engine::SoundClip* clip = assets::cachedClip(next, "batchFailingClip", [] {
+    // One maker, as a name has, that fails the first time only.
+    auto failures = std::make_shared<std::atomic<int>>(1);
+    auto make = [failures] {
+        if (failures->fetch_sub(1) > 0) throw std::runtime_error("no sound");
         engine::SoundClip c;
         c.samples = {0.5f};
         return c;
-    });
+    };
+    engine::Resources r;
+    r.openBatch();
+    assets::cachedClip(r, "batchFailingClip", make);
+    EXPECT_THROW(r.finishBatch(), std::runtime_error);
+
+    engine::Resources next;
+    engine::SoundClip* clip = assets::cachedClip(next, "batchFailingClip", make);
     ASSERT_EQ(clip->samples.size(), 1u);  // no batch open: made on the spot
 }
 
 TEST(ContentBatch, ResourcesLeftWithAnOpenBatchWaitForTheirWork) {
+    // Shared, so that a destructor that does not wait leaves the work a place to write to.
+    auto finished = std::make_shared<std::atomic<bool>>(false);
     {
         engine::Resources r;
         r.openBatch();
-        assets::cachedTexture(r, "batchAbandoned", [] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return assets::canvas("batchAbandoned", 64, 64);
+        assets::cachedTexture(r, "batchAbandoned", [finished] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            engine::Texture t = assets::canvas("batchAbandoned", 64, 64);
+            *finished = true;
+            return t;
         });
-    }  // the worker writes into an item of r: the sanitizer build would catch it writing after r is gone
-    SUCCEED();
+    }  // the work writes into an item of r, so r may not go before it ends
+    EXPECT_TRUE(*finished);
+}
+
+namespace {
+engine::Texture smallPicture() { return assets::canvas("small", 2, 2); }
+engine::Texture largePicture() { return assets::canvas("large", 8, 8); }
+}  // namespace
+
+TEST(ContentCacheDeathTest, ADebugBuildStopsAtASecondMakerUnderOneName) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the workers may be running
+    engine::Resources r;
+    assets::cachedTexture(r, "twoMakersLambda", [] { return assets::canvas("a", 2, 2); });
+    assets::cachedTexture(r, "twoMakersFunction", smallPicture);
+    assets::cachedTexture(r, "twoMakersFunction", smallPicture);  // the same maker again is fine
+    EXPECT_DEATH(assets::cachedTexture(r, "twoMakersLambda", [] { return assets::canvas("b", 2, 2); }),
+                 "two different makers for the content \"twoMakersLambda\"");
+    engine::Resources next;  // a later run, where the item is not yet in its resources
+    EXPECT_DEATH(assets::cachedTexture(next, "twoMakersFunction", largePicture),
+                 "two different makers for the content \"twoMakersFunction\"");
+#endif
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 
 #include "core/basicModule.h"
 #include "core/language.h"
@@ -36,5 +37,26 @@ TEST(NumberFormat, OneDecimalToTheNearestTenth) {
         {0.05f, "0.1"}, {9.96f, "10.0"},         {-0.5f, "-0.5"},          {-0.04f, "0.0"},
         {3.0f, "3.0"},  {100000.0f, "100000.0"}, {1e10f, "10000000000.0"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(formatF1(value), text) << value;
+    for (const auto& [value, text] : cases) EXPECT_EQ(formatF1(value, "."), text) << value;
+}
+
+TEST(NumberFormat, TheDecimalSeparatorIsThePlatformsAskedOnceAtStartUp) {
+    struct CommaPlatform : engine::PlatformBackend {
+        int asked = 0;
+        std::string decimalSeparator() override {
+            ++asked;
+            return ",";
+        }
+    };
+    auto owner = std::make_unique<CommaPlatform>();
+    CommaPlatform& platform = *owner;
+    engine::Runtime rt({}, std::move(owner));
+    rt.frame(0.1f);
+    rt.frame(0.1f);
+    EXPECT_EQ(formatF1(12.34f), "12,3");
+    EXPECT_EQ(formatF1(-0.5f), "-0,5");
+    EXPECT_EQ(formatInt(1234), "1234");
+    EXPECT_EQ(platform.asked, 1);
+    // A separator of more than one byte goes in whole.
+    EXPECT_EQ(formatF1(3.0f, "\u066B"), "3\u066B0");
 }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -188,4 +189,50 @@ TEST(LocalAds, EventsFromTheServiceThreadRunBesideCallsFromTheFrameLoop) {
     }
     closer.join();
     EXPECT_EQ(counter.closed.load(), 200);
+}
+
+TEST(LocalAds, ReplacingTheListenerWaitsForADeliveryToTheOldOne) {
+    struct Slow : engine::InterstitialListener {
+        std::promise<void> entered;
+        std::promise<void> release;
+        std::atomic<bool> returned{false};
+        void onInterstitialClosed() override {
+            entered.set_value();
+            release.get_future().wait();
+            returned = true;
+        }
+    } slow;
+    engine::LocalAdService ads;
+    ads.setInterstitialListener(&slow);
+    std::thread sender([&] { ads.sendEvent(Event::Closed); });
+    slow.entered.get_future().wait();
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        slow.release.set_value();
+    });
+    ads.setInterstitialListener(nullptr);
+    EXPECT_TRUE(slow.returned);  // so the old listener could go now
+    releaser.join();
+    sender.join();
+}
+
+TEST(LocalAds, AListenerMayHandOverFromInsideItsOwnCall) {
+    engine::LocalAdService ads;
+    Receiver next;
+    struct HandsOver : engine::InterstitialListener {
+        engine::LocalAdService* ads = nullptr;
+        engine::InterstitialListener* next = nullptr;
+        int closed = 0;
+        void onInterstitialClosed() override {
+            ++closed;
+            ads->setInterstitialListener(next);
+        }
+    } first;
+    first.ads = &ads;
+    first.next = &next;
+    ads.setInterstitialListener(&first);
+    ads.sendEvent(Event::Closed);  // returns: the hand-over does not wait for the call it is made from
+    ads.sendEvent(Event::Closed);
+    EXPECT_EQ(first.closed, 1);
+    EXPECT_EQ(next.events, std::vector<Event>{Event::Closed});
 }

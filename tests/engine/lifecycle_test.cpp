@@ -108,6 +108,45 @@ TEST(ScreenElements, PressReachesOnlyTheFrontMostEnabledElement) {
     (void)front;
 }
 
+TEST(ScreenElements, PressesGoThroughElementsWithoutAPressRoleButNotThroughACatchingPicture) {
+    struct Plain : engine::Behaviour {};
+    struct FromItsBase : Recorder {  // its handlers are its base's
+        using Recorder::Recorder;
+    };
+    calls.clear();
+    GameRun run(bare());
+    button(run, "back", 1, {-50, -50, 100, 100});
+    auto& derived = run.scene().create("derived");
+    derived.localPosition = {0.5f, 0.5f, 2};
+    derived.addPicture().rect = {-20, -20, 40, 40};
+    run.scene().addBehaviour<FromItsBase>(derived, "derived");
+    auto& plain = run.scene().create("plain");
+    plain.localPosition = {0.5f, 0.5f, 5};
+    plain.addPicture().rect = {-50, -50, 100, 100};
+    run.scene().addBehaviour<Plain>(plain);
+    auto& bare = run.scene().create("bare");
+    bare.localPosition = {0.5f, 0.5f, 6};
+    bare.addText().text = "over everything";
+    bare.text->anchor = engine::TextAnchor::MiddleCenter;
+    run.rt().start();
+    auto pressAt = [&](float x) {
+        calls.clear();
+        run.pointerDown(x, 0.5f);
+        run.frames(1);
+        run.pointerUp(x, 0.5f);
+        run.frames(1);
+        std::vector<std::string> events;
+        for (auto& c : calls)
+            if (c.find(".frame") == std::string::npos) events.push_back(c);
+        return events;
+    };
+    EXPECT_EQ(pressAt(0.5f), (std::vector<std::string>{"derived.press", "derived.release"}));
+    EXPECT_EQ(pressAt(0.5f + 40.0f / 800), (std::vector<std::string>{"back.press", "back.release"}));
+
+    plain.picture->catchesPresses = true;
+    EXPECT_TRUE(pressAt(0.5f).empty());
+}
+
 TEST(ScreenElements, ReleaseOnlyOnTheElementPressedWhileStillOverIt) {
     calls.clear();
     GameRun run(bare());

@@ -73,6 +73,16 @@ TEST(BestResult, RussianTextsAndTheLanguageRule) {
     }
 }
 
+TEST(BestResult, TheTimeTakesTheDecimalSeparatorOfTheNumberFormat) {
+    testing_support::RunOptions o;
+    o.language = "Russian";
+    o.decimalSeparator = ",";
+    MenuRun run(o);
+    basicModule::records.time(RecordTable::scoreIndex(0, false, 1, false) + RecordTable::kTimeOffset) = 23.46f;
+    run.frames(1);
+    EXPECT_EQ(lineOf(run), "ЛУЧШИЙ РЕЗУЛЬТАТ:  ОЧКОВ - 0  ВРЕМЯ - 23,5");
+}
+
 TEST(BestResult, ThePistolButtonSwitchesToThePairWithItsDigit) {
     MenuRun run;
     basicModule::records.score(*RecordTable::indexOf("ochki_1A1")) = 88;

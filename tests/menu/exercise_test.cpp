@@ -76,6 +76,10 @@ TEST(ExerciseButtons, AStoredExerciseOutsideOneToEightLeavesTheMarkerButTheButto
         EXPECT_EQ(basicModule::tip_Mishen, stored);
         EXPECT_FLOAT_EQ(run.object("menyMarkerMishen").position().x, 0.309f) << stored;  // the scene's place
         EXPECT_FLOAT_EQ(run.object("menyMarkerMishen").position().y, 0.75f) << stored;
+        // The marker lies across the middle of button 1 and lets the press through to it.
+        run.tap("menyMishen1");
+        EXPECT_EQ(basicModule::tip_Mishen, 1) << stored;
+        EXPECT_EQ(run.soundsFrom("menyMishen1"), 1);
         run.tap("menyMishen4");
         EXPECT_EQ(basicModule::tip_Mishen, 4);
         EXPECT_FLOAT_EQ(run.object("menyMarkerMishen").position().x, 0.691f);

@@ -140,5 +140,7 @@ TEST(MenuLayout, EverythingWithAShowRequestStartsHiddenAndOnlyTheSplashShows) {
         EXPECT_FALSE(run.object(n).text->enabled) << n;
     EXPECT_FALSE(run.object("maskaZatenen").picture->enabled);
     EXPECT_TRUE(run.object("zastavka").picture->enabled);
-    EXPECT_GT(run.object("zastavka").position().z, run.object("exitGameYes").position().z);
+    // In front of the menu and behind the confirmations, so a question asked over it can be answered.
+    EXPECT_GT(run.object("zastavka").position().z, run.object("menyMarkerMishen").position().z);
+    EXPECT_GT(run.object("maskaZatenen").position().z, run.object("zastavka").position().z);
 }

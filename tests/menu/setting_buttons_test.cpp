@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/basicModule.h"
@@ -218,7 +220,7 @@ TEST(PolicyButton, TheReleaseOpensThePageThenClicks) {
     run.pointerUp(x, y);
     run.frames(1);
     ASSERT_EQ(run.rt().opened.size(), 1u);
-    EXPECT_EQ(run.rt().opened[0], PR_PRIVACY_POLICY_URL);
+    EXPECT_EQ(run.rt().opened[0], scene::privacyPolicyAddress());
     EXPECT_EQ(run.soundsFrom("menyPolicy"), 1);
     EXPECT_FALSE(basicModule::saveDan);
     // A release away from the button opens nothing.
@@ -229,24 +231,51 @@ TEST(PolicyButton, TheReleaseOpensThePageThenClicks) {
     EXPECT_EQ(run.rt().opened.size(), 1u);
 }
 
-TEST(PolicyButton, TheDefaultAddressIsPlainHttpOnTheMakersSite) {
-    const std::string address = PR_PRIVACY_POLICY_URL;
-    EXPECT_EQ(address.rfind("http://", 0), 0u);
-    const std::string tail = "/quorvan/PrivacyPolicy.txt";
-    ASSERT_GT(address.size(), tail.size());
-    EXPECT_EQ(address.substr(address.size() - tail.size()), tail);
+TEST(PolicyButton, WithNoAddressSetAtBuildTimeItOpensTheShippedPolicy) {
+    const std::string address = scene::privacyPolicyAddress();
+    if (*PR_PRIVACY_POLICY_URL) {
+        EXPECT_EQ(address, PR_PRIVACY_POLICY_URL);
+        return;
+    }
+    // This build's tree holds the policy: its file, as a file:// address.
+    EXPECT_EQ(address, scene::fileAddress(PR_POLICY_SOURCE_FILE));
+    ASSERT_EQ(address.rfind("file:///", 0), 0u);
+    std::ifstream file(address.substr(7));
+    std::string first;
+    std::getline(file, first);
+    EXPECT_EQ(first, "Pistol Range - Privacy Policy");
+}
+
+TEST(PolicyButton, TheBuildsAddressThenTheFirstShippedFileThatExists) {
+    const std::filesystem::path dir = testing_support::freshDir("policy dir");
+    const std::filesystem::path shipped = dir / "Политика.txt";
+    std::ofstream(shipped) << "policy\n";
+    const std::filesystem::path missing = dir / "missing" / "PrivacyPolicy.txt";
+    EXPECT_EQ(scene::privacyPolicyAddress("https://example.org/p.txt", {shipped}), "https://example.org/p.txt");
+    EXPECT_EQ(scene::privacyPolicyAddress("", {missing, shipped}), scene::fileAddress(shipped));
+    // None there: the last place named, where an installed game keeps it.
+    EXPECT_EQ(scene::privacyPolicyAddress("", {missing}), scene::fileAddress(missing));
+
+    // Every byte but the path's plain characters is percent-encoded.
+    const std::string address = scene::fileAddress(shipped);
+    EXPECT_EQ(address.rfind("file:///", 0), 0u);
+    EXPECT_NE(address.find("-policy%20dir-"), std::string::npos) << address;
+    EXPECT_NE(address.find("/%D0%9F%D0%BE"), std::string::npos) << address;
+    EXPECT_EQ(address.find(' '), std::string::npos);
 }
 
 TEST(PolicyButton, TheAddressCanBeOverriddenAtRunTimeWithAPlainAddressOnly) {
-    const std::pair<const char*, const char*> cases[] = {
+    unsetenv("PISTOL_RANGE_PRIVACY_URL");
+    const std::string built = scene::privacyPolicyAddress();
+    const std::pair<const char*, std::string> cases[] = {
         {"http://example.org/quorvan/PrivacyPolicy.txt", "http://example.org/quorvan/PrivacyPolicy.txt"},
         {"https://example.org/p.txt", "https://example.org/p.txt"},
-        {"", PR_PRIVACY_POLICY_URL},
-        {"file:///etc/passwd", PR_PRIVACY_POLICY_URL},
-        {"javascript:alert(1)", PR_PRIVACY_POLICY_URL},
-        {"http://example.org/a b", PR_PRIVACY_POLICY_URL},
-        {"http://example.org/\n--x", PR_PRIVACY_POLICY_URL},
-        {"-http://example.org", PR_PRIVACY_POLICY_URL},
+        {"", built},
+        {"file:///etc/passwd", built},
+        {"javascript:alert(1)", built},
+        {"http://example.org/a b", built},
+        {"http://example.org/\n--x", built},
+        {"-http://example.org", built},
     };
     for (const auto& [value, expected] : cases) {
         setenv("PISTOL_RANGE_PRIVACY_URL", value, 1);

@@ -58,9 +58,32 @@ TEST(Splash, TheMenuEntersBehindIt) {
     EXPECT_EQ(basicModule::faza_Game, 1);
     EXPECT_TRUE(menyPlay::sost_Object_New);
     EXPECT_TRUE(run.object("menyPlay").picture->enabled);
-    // It is in front of everything, so presses go to it until it is gone.
+    // It takes no presses: they reach the menu beneath.
+    run.tap("menyPlay");
+    EXPECT_TRUE(splash(run).enabled);
+    EXPECT_EQ(basicModule::faza_Game, 3);
+}
+
+TEST(Splash, AQuestionAskedWhileItShowsIsInFrontAndCanBeAnswered) {
+    testing_support::GameRun run;
+    run.frames(1);
+    run.rt().input().setBackHeld(true);
+    run.frames(2);
+    run.rt().input().setBackHeld(false);
+    ASSERT_TRUE(splash(run).enabled);
+    ASSERT_TRUE(basicModule::gameExit);
+    const float splashDepth = run.object("zastavka").position().z;
+    EXPECT_GT(run.object("maskaZatenen").position().z, splashDepth);
+    for (const char* n : {"exitGame", "exitGameNo", "exitGameYes"}) {
+        EXPECT_TRUE(run.object(n).text->enabled) << n;
+        EXPECT_GT(run.object(n).position().z, run.object("maskaZatenen").position().z) << n;
+    }
+    // The mask still keeps presses from the menu; the answer takes its own.
     run.tap("menyPlay");
     EXPECT_EQ(basicModule::faza_Game, 1);
+    run.tap("exitGameNo");
+    EXPECT_FALSE(basicModule::gameExit);
+    EXPECT_TRUE(splash(run).enabled);
 }
 
 TEST(Splash, CoversTheWholeScreen) {

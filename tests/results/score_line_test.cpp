@@ -41,6 +41,17 @@ TEST(ScoreLine, ShownFromTheSeriesStartUntilTheMenuEntry) {
     EXPECT_FALSE(line(run).enabled);
 }
 
+TEST(ScoreLine, TheTimeTakesTheDecimalSeparatorOfTheNumberFormat) {
+    testing_support::RunOptions o;
+    o.decimalSeparator = ",";
+    GameRun run(o);
+    startSeries();
+    run.frames(2);
+    basicModule::timeFire = 3.26f;
+    run.frames(1, 0.0f);
+    EXPECT_EQ(line(run).text, "SCORE - 0\nTIME - 3,3");
+}
+
 TEST(ScoreLine, LabelsByExerciseAndLanguage) {
     struct Case {
         const char* language;

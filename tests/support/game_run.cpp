@@ -13,6 +13,7 @@ GameRun::GameRun(const RunOptions& o) {
     c.screenWidth = o.width;
     c.screenHeight = o.height;
     c.language = o.language;
+    c.decimalSeparator = o.decimalSeparator;
     c.storePath = o.storePath;
     c.seed = o.seed;
     rt_ = std::make_unique<engine::Runtime>(c);

@@ -13,7 +13,8 @@ struct RunOptions {
     int width = 800;
     int height = 480;
     std::string language = "English";
-    std::string storePath;  // empty: in memory
+    std::string decimalSeparator;  // empty: the platform's, a point in tests
+    std::string storePath;         // empty: in memory
     bool buildScene = true;
     std::uint32_t seed = 1;
 };

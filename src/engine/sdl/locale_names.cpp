@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
+#include <stdexcept>
 
 namespace engine::sdl {
 
@@ -29,6 +31,45 @@ std::string languageNameForLocale(const std::string& code) {
     }
     auto it = names.find(lang);
     return it == names.end() ? "English" : it->second;
+}
+
+std::string decimalSeparatorOf(const std::locale& locale) {
+    // The wide facet gives the whole character where a narrow one would give a single byte of it.
+    const auto c = static_cast<char32_t>(std::use_facet<std::numpunct<wchar_t>>(locale).decimal_point());
+    const bool readable = c > U' ' && c != U'\x7F' && (c < U'0' || c > U'9') && (c < 0x80 || c > 0x9F) &&
+                          (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF;
+    if (!readable) return ".";
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::string userDecimalSeparator() {
+    std::string name = "C";
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            name = value;
+            break;
+        }
+    try {
+        return decimalSeparatorOf(std::locale(std::locale::classic(), name.c_str(), std::locale::numeric));
+    } catch (const std::runtime_error&) {
+        return ".";  // a locale the machine does not have
+    }
 }
 
 }  // namespace engine::sdl

@@ -18,6 +18,8 @@ std::string SdlPlatform::languageName() {
     return name;
 }
 
+std::string SdlPlatform::decimalSeparator() { return userDecimalSeparator(); }
+
 void SdlPlatform::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
         std::fprintf(stderr, "pistol-range: cannot open %s: %s\n", url.c_str(), SDL_GetError());

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop's device services: the system language from the preferred locales, web pages through
+// The desktop's device services: the system language from the preferred locales, the decimal separator
+// from the numeric locale of the environment, web pages through
 // SDL_OpenURL (no shell), quitting, and vibration as rumble on the game controllers that have it.
 
 #include <string>
@@ -14,6 +15,7 @@ namespace engine::sdl {
 class SdlPlatform : public PlatformBackend {
 public:
     std::string languageName() override;
+    std::string decimalSeparator() override;
     void openUrl(const std::string& url) override;
     void quit() override { quitRequested = true; }
     void vibrate(int ms) override;
