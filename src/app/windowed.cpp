@@ -33,6 +33,8 @@ struct SdlSession {
 
 // While the game is away, how long one wait for the window system's news may last.
 constexpr int kAwayWaitMs = 500;
+// Seconds of each frame spent sending content to the GPU until all of it is there.
+constexpr double kUploadPerFrame = 0.004;
 }  // namespace
 
 int runWindowed(const Options& options, const Script& script, std::ostream& out) {
@@ -97,7 +99,7 @@ int runWindowed(const Options& options, const Script& script, std::ostream& out)
     float scriptDt = options.dt;
     engine::SteadyClock clock;
     engine::FrameLoop loop(rt, clock, engine::FramePacer(window->refreshRate(), window->vsyncSet()));
-    bool closed = false;
+    bool closed = false, uploaded = false;
     auto handle = [&](const SDL_Event& e) {
         if (auto w = engine::sdl::windowEventOf(e)) loop.windowEvent(*w);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -122,9 +124,9 @@ int runWindowed(const Options& options, const Script& script, std::ostream& out)
         renderer.render(rt, window->letterbox());
         if (rt.quitRequested || platform.quitRequested || (lastFrame > 0 && f >= lastFrame)) break;
         window->present();
-        // Behind the splash, the rest of the content goes to the GPU at once, so that no later frame
-        // (a series' start, the results panel) stalls on its first showing.
-        if (f == 1) renderer.upload(rt);
+        // Behind the splash, a little each frame, the rest of the content goes to the GPU, so that no
+        // later frame (a series' start, the results panel) stalls on its first showing.
+        if (!uploaded) uploaded = renderer.upload(rt, kUploadPerFrame);
         loop.presented();
         ++f;
     }

@@ -1,6 +1,7 @@
 #include "engine/sdl/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -383,9 +384,19 @@ Renderer::CachedText& Renderer::text(const ScreenText& t) {
     return it->second;
 }
 
-void Renderer::upload(Runtime& rt) {
-    for (const auto& m : rt.resources().meshes()) mesh(*m);
-    for (const auto& t : rt.resources().textures()) texture(t.get());
+bool Renderer::upload(Runtime& rt, double budget) {
+    const auto& meshes = rt.resources().meshes();
+    const auto& textures = rt.resources().textures();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(budget);
+    for (bool first = true; uploaded_ < meshes.size() + textures.size(); first = false) {
+        if (!first && std::chrono::steady_clock::now() >= end) return false;
+        if (uploaded_ < meshes.size())
+            mesh(*meshes[uploaded_]);
+        else
+            texture(textures[uploaded_ - meshes.size()].get());
+        ++uploaded_;
+    }
+    return true;
 }
 
 void Renderer::dropUnusedTexts() {

@@ -31,9 +31,10 @@ public:
     // The frame scaled into its letterbox in a framebuffer of the box's outer size, the bars black.
     void render(Runtime& rt, const Letterbox& box);
     void clear(int width, int height);  // only the background, for comparison
-    // Copies every picture and mesh of the run to the GPU now, so that nothing shown later for the first
-    // time (a series' start, the results panel) holds up its frame.
-    void upload(Runtime& rt);
+    // Copies the run's pictures and meshes to the GPU ahead of their first showing, so that none holds up
+    // the frame that first shows it (a series' start, the results panel): as many as fit in `budget`
+    // seconds, at least one. True once all are there.
+    bool upload(Runtime& rt, double budget = 1e9);
     // The bound framebuffer's pixels as RGBA rows, top row first.
     std::vector<std::uint32_t> readPixels(int width, int height) const;
 
@@ -93,6 +94,7 @@ private:
     std::unordered_map<std::string, CachedText> texts_;
     long frame_ = 0;
     int meshesDrawn_ = 0;
+    size_t uploaded_ = 0;  // of the run's meshes, then its pictures
 
     struct FlatUniforms {
         GLint rect, screen, color;
