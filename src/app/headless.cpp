@@ -1,5 +1,6 @@
 #include "app/headless.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "app/data_dir.h"
@@ -17,16 +18,19 @@ namespace {
 class RecordingPlatform : public engine::PlatformBackend {};
 }  // namespace
 
-int runHeadless(const Options& options, const Script& script, std::ostream& out) {
+int runHeadless(const Options& options, const Script& script) {
     engine::RuntimeConfig config;
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     config.seed = options.seed;
     config.language = options.language.empty() ? "English" : options.language;
-    checkScriptNames(script, config);
+    checkScriptNames(options, script, config);
 
     config.storePath = storePath(options.dataDir);
+    std::ofstream file;
+    std::ostream& out = openOutput(options, config.storePath, file);
     engine::Runtime rt(config, std::make_unique<RecordingPlatform>());
+    ScriptOutput output(rt, script, out);
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
     scene::buildGame(rt);
@@ -35,11 +39,10 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
     const long frames = options.frames.value_or(std::max(1L, script.lastFrame()));
     float dt = options.dt;
     ScriptFeeder feeder(script, rt);
-    ScriptOutput output(rt, out);
     for (long f = 1; f <= frames; ++f) {
         auto events = feeder.feed(f, dt);
         rt.frame(dt);
-        output.frameDone(events);
+        output.frameDone(f, events);
         if (rt.quitRequested) break;  // the game has ended itself
     }
     output.finish();

@@ -2,31 +2,41 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "app/parse.h"
+#include "app/script.h"
 
 namespace app {
 
 const char* usage() {
-    return "usage: pistol-range [options]\n"
-           "Plays in a window; --headless runs the same game without one.\n"
-           "  --help              this text\n"
-           "In both modes:\n"
-           "  --script FILE       input script; its dumps and the store's entries go out as JSON lines\n"
-           "  --out FILE          where the JSON lines go (default standard output)\n"
-           "  --frames N          frames to run (default: the script's last frame, or in a window until closed)\n"
-           "  --data-dir DIR      folder of the store (default: the per-user data folder)\n"
-           "  --language NAME     system language name, such as English or Russian\n"
-           "  --size WxH          screen size in pixels (headless default 1280x768; a window's default is the\n"
-           "                      largest 5:3 size up to 1280x768 that fits the screen, and a larger request\n"
-           "                      is made smaller to fit)\n"
-           "  --seed N            seed of the random generator (default 1)\n"
-           "  --screenshot FILE   write the last frame as a PNG\n"
-           "Windowed only:\n"
-           "  --fullscreen        fill the screen\n"
-           "Headless only:\n"
-           "  --headless          run without a window or sound\n"
-           "  --dt SECONDS        frame time (default 1/60; a window takes the real clock's)\n";
+    static const std::string text =
+        "usage: pistol-range [options]\n"
+        "Plays in a window; --headless runs the same game without one.\n"
+        "  --help              this text\n"
+        "In both modes:\n"
+        "  --script FILE       input script, one \"@FRAME EVENT ARGS\" a line, FRAME 1 to " +
+        std::to_string(kLastScriptFrame) +
+        ";\n"
+        "                      its dumps and the store's entries go out as JSON lines\n"
+        "  --out FILE          where the JSON lines go (default standard output)\n"
+        "  --frames N          frames to run, 1 to " +
+        std::to_string(kLastScriptFrame) +
+        " (default: the script's last frame, or in a window\n"
+        "                      until it is closed)\n"
+        "  --data-dir DIR      folder of the store (default: the per-user data folder)\n"
+        "  --language NAME     system language name, such as English or Russian\n"
+        "  --size WxH          screen size in pixels (headless default 1280x768; a window's default is the\n"
+        "                      largest 5:3 size up to 1280x768 that fits the screen, and a larger request\n"
+        "                      is made smaller to fit)\n"
+        "  --seed N            seed of the random generator (default 1)\n"
+        "  --screenshot FILE   write the last frame as a PNG\n"
+        "Windowed only:\n"
+        "  --fullscreen        fill the screen\n"
+        "Headless only:\n"
+        "  --headless          run without a window or sound\n"
+        "  --dt SECONDS        frame time (default 1/60; a window takes the real clock's)\n";
+    return text.c_str();
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -45,8 +55,9 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         else if (a == "--frames") {
             long n = 0;
-            if (!parseLong(value(), n) || n < 1)
-                throw std::invalid_argument("--frames needs a whole number of 1 or more");
+            if (!parseLong(value(), n) || n < 1 || n > kLastScriptFrame)
+                throw std::invalid_argument("--frames needs a whole number from 1 to " +
+                                            std::to_string(kLastScriptFrame));
             o.frames = n;
         } else if (a == "--dt") {
             float dt = 0;

@@ -3,35 +3,43 @@
 // adds a scene object to every later dump, `dump` writes one JSON line of the screen elements, the watched
 // objects and what the run did since the last dump, and a line of the store's entries ends the output.
 
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <vector>
 
+#include "app/options.h"
 #include "app/script.h"
 #include "engine/runtime.h"
 
 namespace app {
 
 // Builds the scene against a store in memory and checks every name the script uses, so that a script
-// naming what the scene does not have stops the run before the real store is opened or touched. Throws
-// std::invalid_argument with the line and the fault.
-void checkScriptNames(const Script& script, engine::RuntimeConfig config);
+// naming what the scene does not have stops the run before the real store or --out is opened. Throws
+// std::invalid_argument with the script's file, the line and the fault.
+void checkScriptNames(const Options& options, const Script& script, engine::RuntimeConfig config);
+
+// --out, opened only once the script has been checked, so a refused run leaves an earlier output as it
+// was; never over the store. Standard output without it. Throws std::invalid_argument when it cannot be.
+std::ostream& openOutput(const Options& options, const std::string& storePath, std::ofstream& file);
 
 class ScriptOutput {
 public:
-    ScriptOutput(engine::Runtime& rt, std::ostream& out) : rt_(rt), out_(out) {}
+    // What the run does is kept only while a dump is still to come, so a long run keeps nothing.
+    ScriptOutput(engine::Runtime& rt, const Script& script, std::ostream& out);
 
-    // After a frame: the frame's watch and dump events, as the script feeder handed them back.
-    void frameDone(const std::vector<const ScriptEvent*>& events);
+    // After frame `frame`: its watch and dump events, as the script feeder handed them back.
+    void frameDone(long frame, const std::vector<const ScriptEvent*>& events);
     // The store line, at the end of the run.
     void finish();
 
 private:
     engine::Runtime& rt_;
     std::ostream& out_;
+    long lastDump_ = 0;
     std::vector<engine::GameObject*> watched_;
     std::set<engine::GameObject*> watchedSet_;
-    size_t sounds_ = 0, opened_ = 0, vibrations_ = 0, adCalls_ = 0;
+    std::vector<engine::AdCall> adCalls_;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
@@ -37,7 +38,7 @@ constexpr int kAwayWaitMs = 500;
 constexpr double kUploadPerFrame = 0.004;
 }  // namespace
 
-int runWindowed(const Options& options, const Script& script, std::ostream& out) {
+int runWindowed(const Options& options, const Script& script) {
     SdlSession sdl;
     if (!sdl.ok) {
         std::cerr << "pistol-range: SDL does not start: " << SDL_GetError() << "\n";
@@ -51,7 +52,11 @@ int runWindowed(const Options& options, const Script& script, std::ostream& out)
     config.language = options.language.empty() ? platform.languageName() : options.language;
 
     // The frame's size is not known yet; names do not depend on it.
-    checkScriptNames(script, config);
+    checkScriptNames(options, script, config);
+    // Written only with a script or --out: a player's session prints nothing.
+    std::ofstream file;
+    std::ostream& out = openOutput(options, config.storePath, file);
+    const bool scripted = !options.script.empty() || !options.out.empty();
 
     engine::sdl::WindowSettings ws;
     ws.title = scene::windowTitle(config.language);
@@ -84,10 +89,7 @@ int runWindowed(const Options& options, const Script& script, std::ostream& out)
     pump.setLetterbox(window->pointerLetterbox());
     // No ad is drawn, so nobody can close an interstitial: it closes by itself, as a watched one would.
     rt.ads().setCloseDelay(std::chrono::seconds(2));
-    // Only a script's dumps read the calls; else the log would grow every frame.
-    const bool dumps = std::any_of(script.events.begin(), script.events.end(),
-                                   [](const ScriptEvent& e) { return e.kind == ScriptEvent::Dump; });
-    rt.ads().setRecording(dumps);
+    ScriptOutput output(rt, script, out);
 
     scene::buildGame(rt);
     rt.start();
@@ -95,7 +97,6 @@ int runWindowed(const Options& options, const Script& script, std::ostream& out)
     // A script or --frames ends the run after its last frame; otherwise the player ends it.
     const long lastFrame = options.frames.value_or(script.events.empty() ? 0 : std::max(1L, script.lastFrame()));
     ScriptFeeder feeder(script, rt);
-    ScriptOutput output(rt, out);
     float scriptDt = options.dt;
     engine::SteadyClock clock;
     engine::FrameLoop loop(rt, clock, engine::FramePacer(window->refreshRate(), window->vsyncSet()));
@@ -120,7 +121,7 @@ int runWindowed(const Options& options, const Script& script, std::ostream& out)
         pump.update();
         auto events = feeder.feed(f, scriptDt);
         loop.step();
-        output.frameDone(events);
+        output.frameDone(f, events);
         renderer.render(rt, window->letterbox());
         if (rt.quitRequested || platform.quitRequested || (lastFrame > 0 && f >= lastFrame)) break;
         window->present();
@@ -131,7 +132,7 @@ int runWindowed(const Options& options, const Script& script, std::ostream& out)
         ++f;
     }
 
-    if (!options.script.empty() || !options.out.empty()) output.finish();
+    if (scripted) output.finish();
     if (!options.screenshot.empty()) {
         // The frame at its own size, whatever the window's is now.
         std::vector<std::uint32_t> pixels;
