@@ -127,7 +127,7 @@ int runWindowed(const Options& options, const Script& script) {
         window->present();
         // Behind the splash, a little each frame, the rest of the content goes to the GPU, so that no
         // later frame (a series' start, the results panel) stalls on its first showing.
-        if (!uploaded) uploaded = renderer.upload(rt, kUploadPerFrame);
+        if (f > 1 && !uploaded) uploaded = renderer.upload(rt, kUploadPerFrame);
         loop.presented();
         ++f;
     }
