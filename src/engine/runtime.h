@@ -40,6 +40,7 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual void play(const SoundClip& clip, const GameObject& source, float volume) = 0;
+    virtual void setPaused(bool /*paused*/) {}  // what plays holds still while the game is away
 };
 
 struct RayHit {
@@ -86,6 +87,7 @@ public:
     PlatformBackend& platformBackend() { return *platform_; }
     LocalAdService& ads() { return *ads_; }
     void setAudio(AudioBackend* audio) { audio_ = audio; }
+    AudioBackend* audio() const { return audio_; }
     void setTextMeasurer(const TextMeasurer* m) { measurer_ = m ? m : &fallbackMeasurer_; }
     const TextMeasurer& textMeasurer() const { return *measurer_; }
     void setTextRasterizer(const TextRasterizer* r) { rasterizer_ = r ? r : &fallbackRasterizer_; }
