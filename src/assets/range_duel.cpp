@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "assets/aiming_content.h"
+#include "assets/aiming.h"
 #include "assets/cache.h"
 #include "assets/meshes.h"
 #include "assets/sounds.h"

@@ -1,3 +1,5 @@
+#include "assets/aiming.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,7 +13,6 @@
 #include "aiming/uprPistol.h"
 #include "aiming/uprSmoke1.h"
 #include "aiming/upravlenie.h"
-#include "assets/aiming_content.h"
 #include "assets/pistol_models.h"
 #include "scene/parts.h"
 

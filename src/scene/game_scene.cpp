@@ -1,6 +1,6 @@
 #include "scene/game_scene.h"
 
-#include "assets/menu_pictures.h"
+#include "assets/menu.h"
 #include "core/language.h"
 #include "scene/parts.h"
 

@@ -7,6 +7,8 @@
 // the sound and vibration buttons (bottom left) and the privacy-policy button (bottom right). The range
 // shows through everywhere else.
 
+#include "assets/menu.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -14,8 +16,6 @@
 #include <set>
 #include <string>
 
-#include "assets/menu_pictures.h"
-#include "assets/menu_sounds.h"
 #include "assets/pistol_models.h"
 #include "core/language.h"
 #include "menu/PistolDemo.h"

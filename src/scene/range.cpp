@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/meshes.h"
-#include "assets/range_targets.h"
+#include "assets/range.h"
 #include "range/mark_pool.h"
 #include "range/raschetPuli.h"
 #include "range/uprDirkaM.h"

@@ -1,4 +1,5 @@
-#include "assets/results_look.h"
+#include "assets/results.h"
+
 #include "results/rezKovboy.h"
 #include "results/rezultat.h"
 #include "results/rezultatStrelb.h"

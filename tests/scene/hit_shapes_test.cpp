@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/range.h"
 #include "assets/range_cans.h"
 #include "assets/range_duel.h"
 #include "assets/range_glass.h"
-#include "assets/range_targets.h"
 #include "core/basicModule.h"
 #include "range/uprMishen5.h"
 #include "support/game_run.h"

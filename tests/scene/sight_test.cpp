@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "assets/range_targets.h"
+#include "assets/range.h"
 #include "core/basicModule.h"
 #include "range/uprMishen2.h"
 #include "range/uprMishen8.h"

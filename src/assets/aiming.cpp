@@ -1,4 +1,4 @@
-#include "assets/aiming_content.h"
+#include "assets/aiming.h"
 
 #include <algorithm>
 #include <cmath>

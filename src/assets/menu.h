@@ -1,8 +1,8 @@
 #pragma once
-// The menu's pictures: the setting buttons' Russian and English pictures for every value, the start and
+// The menu's content: the setting buttons' Russian and English pictures for every value, the start and
 // privacy-policy buttons, the sound and vibration icons, the eight exercise pictures, the exercise
-// marker, the dimming mask and the splash. Drawn at twice the reference size so they stay sharp on large
-// screens; each is made once per run.
+// marker, the dimming mask, the splash, and the two sounds. Pictures are drawn at twice the reference size
+// so they stay sharp on large screens; each piece is made once per run.
 
 #include <string>
 
@@ -40,5 +40,10 @@ engine::Texture* menuSplashPicture(engine::Resources& r, bool russian);
 
 // The window's icon, `size` pixels square: the splash's paper target with a hole in it, on nothing.
 engine::Texture windowIconPicture(int size);
+
+// The buttons' click.
+engine::SoundClip* menuClickSound(engine::Resources& r);
+// A slide racked back and let go: a series begins.
+engine::SoundClip* menuCockingSound(engine::Resources& r);
 
 }  // namespace assets

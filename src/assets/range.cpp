@@ -1,4 +1,4 @@
-#include "assets/range_targets.h"
+#include "assets/range.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "assets/results_look.h"
+#include "assets/results.h"
 
 #include <algorithm>
 #include <array>
