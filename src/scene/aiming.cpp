@@ -14,6 +14,7 @@
 #include "aiming/uprSmoke1.h"
 #include "aiming/upravlenie.h"
 #include "assets/pistol_models.h"
+#include "scene/components.h"
 #include "scene/parts.h"
 
 namespace scene {
@@ -46,14 +47,6 @@ GameObject& picture(engine::Runtime& rt, const std::string& name, Vec3 at, engin
     p.enabled = false;  // shown only on request
     o.addPicture(p);
     return o;
-}
-
-engine::Material glow(engine::Texture* texture) {
-    engine::Material m;
-    m.mainTexture = texture;
-    m.transparent = true;
-    m.unlit = true;
-    return m;
 }
 
 void buildFlame(engine::Runtime& rt, GameObject& pistol, uprPistol& behaviour, const assets::AimingContent& c) {
@@ -89,9 +82,7 @@ void buildFlame(engine::Runtime& rt, GameObject& pistol, uprPistol& behaviour, c
 template <int N>
 void casing(engine::Runtime& rt, GameObject& barrel, const assets::AimingContent& c) {
     GameObject& o = rt.scene().create("uprGilza" + std::to_string(N), &barrel);
-    engine::Material brass;
-    brass.color = {0.86f, 0.66f, 0.30f, 1};
-    o.addRenderer(c.casing, brass);
+    o.addRenderer(c.casing, look({0.86f, 0.66f, 0.30f, 1}));  // brass
     o.addSound();
     auto& g = rt.scene().addBehaviour<uprGilza<N>>(o);
     g.stvol = &barrel;

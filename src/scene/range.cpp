@@ -14,6 +14,7 @@
 #include "range/uprKlaksa.h"
 #include "range/uprMishen1.h"
 #include "range/uprMishen2.h"
+#include "scene/components.h"
 #include "scene/parts.h"
 #include "scene/room.h"
 

@@ -6,8 +6,8 @@
 #include "range/raschetPuli.h"
 #include "range/uprMishen3.h"
 #include "range/uprMishen4.h"
+#include "scene/components.h"
 #include "scene/parts.h"
-#include "scene/range.h"
 
 namespace scene {
 
@@ -84,10 +84,7 @@ void candles(engine::Runtime& rt) {
 
         GameObject& f = s.create("M4Mishen" + std::to_string(n + 1), &st);
         f.localPosition = {0, root - kFlameBase * kFlameHeight + kFlameHeight * 0.5f, 0};
-        engine::Material glow = look({1, 1, 1, 1}, *picture[0]);
-        glow.transparent = true;
-        glow.unlit = true;
-        f.addRenderer(flameMesh(res), glow);
+        f.addRenderer(flameMesh(res), glow(*picture[0]));
         // A little larger than the bright body, which sways within it.
         const float bodyMid = root + kFlameHeight * 0.3f - f.localPosition.y;
         f.addCollider(boxCollider({0, bodyMid, 0}, {kFlameWidth * 0.5f, kFlameHeight * 0.65f, 0.05f}));

@@ -8,8 +8,8 @@
 #include "range/raschetPuli.h"
 #include "range/uprMishen5.h"
 #include "range/uprMishen8.h"
+#include "scene/components.h"
 #include "scene/parts.h"
-#include "scene/range.h"
 
 namespace scene {
 

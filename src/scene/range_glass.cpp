@@ -9,8 +9,8 @@
 #include "range/uprMishen7.h"
 #include "range/uprOskolki.h"
 #include "range/uprOskolkiBut.h"
+#include "scene/components.h"
 #include "scene/parts.h"
-#include "scene/range.h"
 
 namespace scene {
 
