@@ -13,13 +13,24 @@ namespace assets {
 using engine::Color;
 using engine::Vec3;
 
+namespace {
+
+// A square of concrete with a joint along its bottom and its left edge: tiled, a grid of slabs or panels.
+engine::Texture jointedConcrete(const std::string& name, int side, Color base, std::uint32_t seed, float joint,
+                                Color jointColor) {
+    engine::Texture t = concreteTexture(name, side, side, base, seed);
+    const float length = static_cast<float>(side);
+    fillRect(t, 0, 0, length, joint, jointColor);
+    fillRect(t, 0, 0, joint, length, jointColor);
+    return t;
+}
+
+}  // namespace
+
 engine::Texture* floorTexture(engine::Resources& r) {
     return cachedTexture(r, "polBeton", [] {
-        engine::Texture t = concreteTexture("polBeton", 256, 256, {0.50f, 0.49f, 0.46f, 1}, 21);
         // Saw cuts between the slabs.
-        fillRect(t, 0, 0, 256, 2, {0.22f, 0.22f, 0.21f, 0.8f});
-        fillRect(t, 0, 0, 2, 256, {0.22f, 0.22f, 0.21f, 0.8f});
-        return t;
+        return jointedConcrete("polBeton", 256, {0.50f, 0.49f, 0.46f, 1}, 21, 2, {0.22f, 0.22f, 0.21f, 0.8f});
     });
 }
 
@@ -67,10 +78,7 @@ engine::Texture* logTexture(engine::Resources& r) {
 
 engine::Texture* ceilingTexture(engine::Resources& r) {
     return cachedTexture(r, "potolok", [] {
-        engine::Texture t = concreteTexture("potolok", 128, 128, {0.72f, 0.72f, 0.70f, 1}, 51);
-        fillRect(t, 0, 0, 128, 3, {0.35f, 0.35f, 0.36f, 1});
-        fillRect(t, 0, 0, 3, 128, {0.35f, 0.35f, 0.36f, 1});
-        return t;
+        return jointedConcrete("potolok", 128, {0.72f, 0.72f, 0.70f, 1}, 51, 3, {0.35f, 0.35f, 0.36f, 1});
     });
 }
 
