@@ -22,6 +22,8 @@
 
 namespace engine::sdl {
 
+struct OccludingFace;
+
 class Renderer {
 public:
     Renderer();  // throws std::runtime_error when the shaders cannot be built
@@ -65,6 +67,9 @@ private:
         float depth;
     };
     struct Lights;
+    struct View;
+    struct Item;
+    struct Items;
 
     GpuMesh& mesh(const Mesh& m);
     GpuTexture& texture(const Texture* t);
@@ -72,6 +77,11 @@ private:
     std::vector<Element> screenElements(Runtime& rt) const;
     bool coversScreen(Runtime& rt, const GameObject& o, int width, int height);
     void drawScene(Runtime& rt, float aspect);
+    static Lights gatherLights(const Scene& scene, Vec3 eye);
+    std::vector<OccludingFace> occludingFaces(const Scene& scene, Vec3 eye);
+    Items gatherItems(const Scene& scene, const View& v, const Lights& lights);
+    void setSceneUniforms(const View& v, const Lights& lights);
+    void drawItems(const Items& items);
     void drawScreen(Runtime& rt, const std::vector<Element>& elements, int width, int height);
     void dropUnusedTexts();
 
