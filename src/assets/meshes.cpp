@@ -194,4 +194,44 @@ engine::Mesh* unitQuad(engine::Resources& r) {
     return cachedMesh(r, "quad", [] { return quad("quad"); });
 }
 
+namespace {
+engine::Collider colliderOf(engine::ColliderShape shape, Vec3 centre, Vec3 eulerDegrees) {
+    engine::Collider c;
+    c.shape = shape;
+    c.center = centre;
+    c.rotation = engine::euler(eulerDegrees);
+    return c;
+}
+}  // namespace
+
+Solid& Solid::box(Vec3 centre, Vec3 size, Vec3 eulerDegrees) {
+    append(mesh, assets::box("part", size), place(centre, eulerDegrees));
+    colliders.push_back(colliderOf(engine::ColliderShape::Box, centre, eulerDegrees));
+    colliders.back().size = size;
+    return *this;
+}
+
+Solid& Solid::cylinder(Vec3 centre, float radius, float height, Vec3 eulerDegrees, int segments) {
+    append(mesh, assets::cylinder("part", radius, height, segments), place(centre, eulerDegrees));
+    engine::Collider c = colliderOf(engine::ColliderShape::Cylinder, centre, eulerDegrees);
+    c.radius = radius;
+    c.height = height;
+    colliders.push_back(c);
+    return *this;
+}
+
+Solid& Solid::ellipsoid(Vec3 centre, Vec3 diameters, int rings, int segments) {
+    append(mesh, sphere("part", 0.5f, rings, segments), place(centre, {0, 0, 0}, diameters));
+    engine::Collider c = colliderOf(engine::ColliderShape::Ellipsoid, centre, {0, 0, 0});
+    c.size = diameters;
+    colliders.push_back(c);
+    return *this;
+}
+
+SolidModel cachedSolid(engine::Resources& r, const std::string& name, const std::function<Solid()>& make) {
+    Solid s = make();
+    s.mesh.name = name;
+    return {cachedMesh(r, name, [&] { return s.mesh; }), std::move(s.colliders)};
+}
+
 }  // namespace assets

@@ -3,8 +3,11 @@
 // lies in the x-y plane and faces -z, toward the shooter. Triangles wind counter-clockwise as seen from
 // their front on screen, which the renderer culls by.
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/components.h"
 #include "engine/math.h"
 #include "engine/resources.h"
 
@@ -27,6 +30,25 @@ engine::Mesh quad(const std::string& name, float width = 1.0f, float height = 1.
 engine::Mat4 place(engine::Vec3 position, engine::Vec3 eulerDegrees = {0, 0, 0}, engine::Vec3 scale = {1, 1, 1});
 // Adds `part` moved by `transform` into `into`, for models built from several shapes.
 void append(engine::Mesh& into, const engine::Mesh& part, const engine::Mat4& transform);
+
+// A model of boxes, cylinders and ellipsoids together with colliders of the same shapes, so that what a shot
+// meets is what is drawn. Poses as for `place`; a cylinder stands along y before its turn.
+struct Solid {
+    engine::Mesh mesh;
+    std::vector<engine::Collider> colliders;
+
+    Solid& box(engine::Vec3 centre, engine::Vec3 size, engine::Vec3 eulerDegrees = {0, 0, 0});
+    Solid& cylinder(engine::Vec3 centre, float radius, float height, engine::Vec3 eulerDegrees = {0, 0, 0},
+                    int segments = 24);
+    Solid& ellipsoid(engine::Vec3 centre, engine::Vec3 diameters, int rings = 12, int segments = 24);
+};
+
+// A solid's mesh as the run's mesh of that name, with the solid's colliders.
+struct SolidModel {
+    engine::Mesh* mesh = nullptr;
+    std::vector<engine::Collider> colliders;
+};
+SolidModel cachedSolid(engine::Resources& r, const std::string& name, const std::function<Solid()>& make);
 
 // The shared unit shapes of a run, made on first use: "box" (1 x 1 x 1), "cylinder" (radius 0.5,
 // height 1), "sphere" (radius 0.5), "disc" (radius 0.5), "quad" (1 x 1).

@@ -140,7 +140,8 @@ struct Grip {
         Vec3 down{0, -std::cos(r), -std::sin(r)};
         Vec3 euler{rake, 0, 0};
         p.boxAt(kMetal, top + down * (length * 0.5f), {width, length, depth}, euler);
-        p.boxAt(kGrip, top + down * (length * 0.55f) + Vec3(0, 0, -1), {width + 4, length * 0.76f, depth * 0.82f},
+        // The panels run from just under the frame down to the magazine floor.
+        p.boxAt(kGrip, top + down * (length * 0.52f) + Vec3(0, 0, -1), {width + 4, length * 0.84f, depth * 0.82f},
                 euler);
         p.boxAt(kMetal, top + down * (length + 2), {width - 3, 5, depth + 2}, euler);
     }
@@ -209,6 +210,7 @@ Design luger() {
         p.box(kMetal, {-1.2f, -12, -10}, {1.2f, 0, -3});
         p.bore({0, -20, 0.3f}, 4.5f);
         p.box(kMetal, {-11, -46, -176}, {11, -14, -100});
+        p.box(kMetal, {-10, -46, -204}, {10, -14, -176});  // the frame behind, over the whole grip
         p.box(kMetal, {-8, -40, -118}, {8, -28, -96});
         const Grip g{{0, -46, -180}, 35, 92, 28, 44};
         g.add(p);

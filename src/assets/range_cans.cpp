@@ -126,12 +126,12 @@ engine::Mesh* canMesh(engine::Resources& r) {
     });
 }
 
-engine::Mesh* canStandMesh(engine::Resources& r) {
-    return cachedMesh(r, "bankaStoika", [] {
-        engine::Mesh m;
+SolidModel canStand(engine::Resources& r) {
+    return cachedSolid(r, "bankaStoika", [] {
+        Solid m;
         const float post = kCanPlateTop - 0.012f - kCanPostBottom;
-        append(m, box("stolb", {kCanPostSide, kCanPostSide, post}), place({0, 0, kCanPostBottom + post * 0.5f}));
-        append(m, cylinder("polka", kCanRadius + 0.012f, 0.012f, 24), place({0, 0, kCanPlateTop - 0.006f}, {90, 0, 0}));
+        m.box({0, 0, kCanPostBottom + post * 0.5f}, {kCanPostSide, kCanPostSide, post});
+        m.cylinder({0, 0, kCanPlateTop - 0.006f}, kCanRadius + 0.012f, 0.012f, {90, 0, 0});  // the plate
         return m;
     });
 }
@@ -157,21 +157,21 @@ engine::SoundClip* canClip(engine::Resources& r) {
     });
 }
 
-engine::Mesh* candleStandMesh(engine::Resources& r) {
-    return cachedMesh(r, "svechaStoika", [] {
-        engine::Mesh m;
+SolidModel candleStand(engine::Resources& r) {
+    return cachedSolid(r, "svechaStoika", [] {
+        Solid m;
         const float dish = kCandleTop - kCandleLength;
         const float post = dish - kCandlePostBottom;
-        append(m, cylinder("stolb", 0.018f, post, 14), place({0, kCandlePostBottom + post * 0.5f, 0}));
-        append(m, cylinder("podsvechnik", 0.05f, 0.014f, 24), place({0, dish - 0.007f, 0}));
+        m.cylinder({0, kCandlePostBottom + post * 0.5f, 0}, 0.018f, post, {0, 0, 0}, 14);
+        m.cylinder({0, dish - 0.007f, 0}, 0.05f, 0.014f);  // the dish
         return m;
     });
 }
 
-engine::Mesh* candleMesh(engine::Resources& r) {
-    return cachedMesh(r, "svecha", [] {
-        engine::Mesh m;
-        append(m, cylinder("svecha", kCandleRadius, kCandleLength, 20), place({0, -kCandleLength * 0.5f, 0}));
+SolidModel candle(engine::Resources& r) {
+    return cachedSolid(r, "svecha", [] {
+        Solid m;
+        m.cylinder({0, -kCandleLength * 0.5f, 0}, kCandleRadius, kCandleLength, {0, 0, 0}, 20);
         return m;
     });
 }

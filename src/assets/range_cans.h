@@ -1,6 +1,7 @@
 #pragma once
 // The look and sound of the cans on their stands and of the candles with their flickering flames.
 
+#include "assets/meshes.h"
 #include "engine/resources.h"
 
 namespace assets {
@@ -30,13 +31,13 @@ inline constexpr int kFlameFrames = 8;
 // The printed tin of can 1..4, a different colour each; its top and bottom rows are bare metal.
 engine::Texture* canTexture(engine::Resources& r, int can);
 engine::Mesh* canMesh(engine::Resources& r);
-engine::Mesh* canStandMesh(engine::Resources& r);
+SolidModel canStand(engine::Resources& r);
 // Clanks of a tin can landing on its plate and rocking still.
 engine::SoundClip* canClip(engine::Resources& r);
 
-engine::Mesh* candleStandMesh(engine::Resources& r);
+SolidModel candleStand(engine::Resources& r);
 // The wax candle, from its top at its origin down.
-engine::Mesh* candleMesh(engine::Resources& r);
+SolidModel candle(engine::Resources& r);
 // Flicker picture 1..8 of a candle flame: one cycle of sway and stretch, a soft glow around it.
 engine::Texture* flameTexture(engine::Resources& r, int frame);
 engine::Mesh* flameMesh(engine::Resources& r);

@@ -23,13 +23,15 @@ engine::Material solid(Color c) {
     return m;
 }
 
+// The turn that lays a box's z axis from `a` toward `b`.
+Vec3 limbTurn(Vec3 a, Vec3 b) {
+    const Vec3 dir = glm::normalize(b - a);
+    return {-glm::degrees(std::asin(dir.y)), glm::degrees(std::atan2(dir.x, dir.z)), 0};
+}
+
 // A box from `a` to `b`, `thickness` square across: an arm, a leg, a strap.
 void limb(Mesh& into, Vec3 a, Vec3 b, float thickness) {
-    const Vec3 d = b - a;
-    const float length = glm::length(d);
-    const Vec3 dir = d / length;
-    const float up = glm::degrees(std::asin(dir.y)), turn = glm::degrees(std::atan2(dir.x, dir.z));
-    append(into, box("limb"), place((a + b) * 0.5f, {-up, turn, 0}, {thickness, thickness, length}));
+    append(into, box("limb"), place((a + b) * 0.5f, limbTurn(a, b), {thickness, thickness, glm::length(b - a)}));
 }
 
 void ball(Mesh& into, Vec3 at, Vec3 diameters) {
@@ -41,8 +43,23 @@ void rod(Mesh& into, Vec3 centre, float radius, float length) {
     append(into, cylinder("rod", radius, length, 12), place(centre, {90, 0, 0}));
 }
 
-constexpr Vec3 kShoulder[] = {{-0.19f, 0.63f, 0.0f}, {0.19f, 0.63f, 0.0f}};
-constexpr Vec3 kHand[] = {{-0.34f, 0.5f, -0.32f}, {0.34f, 0.5f, -0.32f}};
+constexpr Vec3 kShoulder[] = {kCowboyShoulderRight, kCowboyShoulderLeft};
+constexpr Vec3 kHand[] = {kCowboyHandRight, kCowboyHandLeft};
+constexpr float kArm = 0.09f;
+constexpr float kHandSize = 0.09f;
+constexpr float kBrimRadius = 0.21f, kBrimY = 0.955f, kBrimThickness = 0.018f;
+constexpr float kCrownRadius = 0.115f, kCrownY = 1.01f, kCrownHeight = 0.12f;
+constexpr float kHeadY = 0.86f;
+constexpr Vec3 kHead{0.23f, 0.258f, 0.23f};
+constexpr float kLegX = 0.09f, kLegY = -0.21f;
+constexpr Vec3 kLeg{0.15f, 0.82f, 0.17f};
+constexpr float kTorsoY = 0.45f;
+constexpr Vec3 kTorso{0.36f, 0.46f, 0.2f};
+constexpr float kBeltY = 0.2f, kCollarY = 0.695f, kBandHeight = 0.06f;  // belt and collar
+constexpr float kVestWidth = 0.39f, kVestDepth = 0.23f;                 // round the outside of the vest
+// A revolver round its hand: the grip below it, the cylinder and the strap over it, the barrel ahead.
+constexpr Vec3 kRevolverOffset{0, 0.0125f, -0.075f};
+constexpr Vec3 kRevolverBox{0.045f, 0.125f, 0.21f};
 
 struct Outfit {
     Color hat, band, shirt, vest, scarf, jeans;
@@ -77,8 +94,8 @@ constexpr Color kGunmetal{0.20f, 0.20f, 0.22f, 1};
 
 Mesh hatMesh() {
     Mesh m;
-    append(m, cylinder("brim", 0.21f, 0.018f, 32), place({0, 0.955f, 0}));
-    append(m, cylinder("crown", 0.115f, 0.12f, 24), place({0, 1.01f, 0}));
+    append(m, cylinder("brim", kBrimRadius, kBrimThickness, 32), place({0, kBrimY, 0}));
+    append(m, cylinder("crown", kCrownRadius, kCrownHeight, 24), place({0, kCrownY, 0}));
     return m;
 }
 
@@ -91,9 +108,9 @@ Mesh bandMesh() {
 Mesh skinMesh() {
     Mesh m;
     append(m, cylinder("neck", 0.05f, 0.1f, 16), place({0, 0.74f, 0}));
-    ball(m, {0, 0.86f, 0}, {0.23f, 0.258f, 0.23f});
+    ball(m, {0, kHeadY, 0}, kHead);
     append(m, box("nose", {0.03f, 0.05f, 0.04f}), place({0, 0.855f, -0.115f}));
-    for (const Vec3& hand : kHand) ball(m, hand, Vec3(0.09f));
+    for (const Vec3& hand : kHand) ball(m, hand, Vec3(kHandSize));
     return m;
 }
 
@@ -109,8 +126,8 @@ Mesh featuresMesh() {
 
 Mesh shirtMesh() {
     Mesh m;
-    append(m, box("torso", {0.36f, 0.46f, 0.2f}), place({0, 0.45f, 0}));
-    for (int i = 0; i < 2; ++i) limb(m, kShoulder[i], kHand[i], 0.09f);
+    append(m, box("torso", kTorso), place({0, kTorsoY, 0}));
+    for (int i = 0; i < 2; ++i) limb(m, kShoulder[i], kHand[i], kArm);
     return m;
 }
 
@@ -126,20 +143,20 @@ Mesh vestMesh() {
 
 Mesh scarfMesh() {
     Mesh m;
-    append(m, box("collar", {0.22f, 0.06f, 0.21f}), place({0, 0.695f, 0}));
+    append(m, box("collar", {0.22f, kBandHeight, 0.21f}), place({0, kCollarY, 0}));
     append(m, box("knot", {0.09f, 0.09f, 0.015f}), place({0, 0.655f, -0.107f}, {0, 0, 45}));
     return m;
 }
 
 Mesh jeansMesh() {
     Mesh m;
-    for (float side : {-1.0f, 1.0f}) append(m, box("leg", {0.15f, 0.82f, 0.17f}), place({side * 0.09f, -0.21f, 0}));
+    for (float side : {-1.0f, 1.0f}) append(m, box("leg", kLeg), place({side * kLegX, kLegY, 0}));
     return m;
 }
 
 Mesh beltMesh() {
     Mesh m;
-    append(m, box("belt", {0.38f, 0.06f, 0.21f}), place({0, 0.2f, 0}));
+    append(m, box("belt", {0.38f, kBandHeight, 0.21f}), place({0, kBeltY, 0}));
     return m;
 }
 
@@ -251,6 +268,40 @@ std::vector<ModelPart> cowboyModel(engine::Resources& r, int cowboy) {
         {"pryazhka", cached(r, "kovboyPryazhka", buckleMesh), solid(kBrass)},
         {"revolvery", cached(r, "kovboyRevolvery", revolversMesh), solid(kGunmetal)},
     };
+}
+
+std::vector<engine::Collider> cowboyHitShapes() {
+    std::vector<engine::Collider> shapes;
+    auto add = [&](engine::ColliderShape shape, Vec3 centre, Vec3 size, Vec3 turn = {0, 0, 0}) -> engine::Collider& {
+        engine::Collider c;
+        c.shape = shape;
+        c.center = centre;
+        c.rotation = engine::euler(turn);
+        c.size = size;
+        return shapes.emplace_back(c);
+    };
+    auto cylinderAt = [&](float y, float radius, float height) {
+        engine::Collider& c = add(engine::ColliderShape::Cylinder, {0, y, 0}, {0, 0, 0});
+        c.radius = radius;
+        c.height = height;
+    };
+    using engine::ColliderShape;
+    // Both legs, and the body from the belt up to the collar, vest and all.
+    const float belt = kBeltY - kBandHeight * 0.5f, collar = kCollarY + kBandHeight * 0.5f;
+    add(ColliderShape::Box, {0, (kCowboyFeet + belt) * 0.5f, 0}, {2 * kLegX + kLeg.x, belt - kCowboyFeet, kLeg.z});
+    add(ColliderShape::Box, {0, (belt + collar) * 0.5f, 0}, {kVestWidth, collar - belt, kVestDepth});
+    cylinderAt(0.74f, 0.05f, 0.1f);  // the neck
+    add(ColliderShape::Ellipsoid, {0, kHeadY, 0}, kHead);
+    cylinderAt(kBrimY, kBrimRadius, kBrimThickness);
+    cylinderAt(kCrownY, kCrownRadius, kCrownHeight);
+    for (int i = 0; i < 2; ++i) {
+        const Vec3 shoulder = kShoulder[i], hand = kHand[i];
+        add(ColliderShape::Box, (shoulder + hand) * 0.5f, {kArm, kArm, glm::length(hand - shoulder)},
+            limbTurn(shoulder, hand));
+        add(ColliderShape::Ellipsoid, hand, Vec3(kHandSize));
+        add(ColliderShape::Box, hand + kRevolverOffset, kRevolverBox);
+    }
+    return shapes;
 }
 
 ModelPart cowboyFlash(engine::Resources& r) {

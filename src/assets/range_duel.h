@@ -21,11 +21,17 @@ struct ModelPart {
 std::vector<ModelPart> cowboyModel(engine::Resources& r, int cowboy);
 inline constexpr float kCowboyFeet = -0.62f;
 inline constexpr float kCowboyHatTop = 1.07f;
-inline constexpr float kCowboyWidth = 0.44f;  // shoulders and hat brim
-inline constexpr float kCowboyDepth = 0.26f;
-// The muzzles of his right-hand and left-hand revolvers (his right is the shooter's left, -x).
-inline constexpr engine::Vec3 kCowboyMuzzleRight{-0.34f, 0.55f, -0.5f};
-inline constexpr engine::Vec3 kCowboyMuzzleLeft{0.34f, 0.55f, -0.5f};
+// What a shot meets of him, in the same frame: his legs, body, neck, head and hat, and each arm with its hand
+// and revolver.
+std::vector<engine::Collider> cowboyHitShapes();
+// His right and left shoulder and hand, the revolvers in his hands, and their muzzles (his right is the
+// shooter's left, -x).
+inline constexpr engine::Vec3 kCowboyShoulderRight{-0.19f, 0.63f, 0.0f};
+inline constexpr engine::Vec3 kCowboyShoulderLeft{0.19f, 0.63f, 0.0f};
+inline constexpr engine::Vec3 kCowboyHandRight{-0.34f, 0.5f, -0.32f};
+inline constexpr engine::Vec3 kCowboyHandLeft{0.34f, 0.5f, -0.32f};
+inline constexpr engine::Vec3 kCowboyMuzzleRight = kCowboyHandRight + engine::Vec3(0, 0.05f, -0.18f);
+inline constexpr engine::Vec3 kCowboyMuzzleLeft = kCowboyHandLeft + engine::Vec3(0, 0.05f, -0.18f);
 
 // A muzzle flash seen head-on, a unit square facing -z.
 ModelPart cowboyFlash(engine::Resources& r);

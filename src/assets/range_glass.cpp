@@ -12,19 +12,17 @@ namespace assets {
 using engine::Color;
 using engine::Vec3;
 
-engine::Mesh* bottleMesh(engine::Resources& r) {
-    return cachedMesh(r, "butilka", [] {
+SolidModel bottle(engine::Resources& r) {
+    return cachedSolid(r, "butilka", [] {
         const float bottom = -kBottleHeight * 0.5f;
         const float body = 0.25f, shoulder = 0.04f, neckRadius = 0.021f;
         const float neck = kBottleHeight - body - shoulder;
-        engine::Mesh m;
-        m.name = "butilka";
-        append(m, cylinder("korpus", kBottleRadius, body, 24), place({0, bottom + body * 0.5f, 0}));
+        Solid m;
+        m.cylinder({0, bottom + body * 0.5f, 0}, kBottleRadius, body);
         // The shoulder: the upper half of a flattened ball on the body.
-        append(m, sphere("plecho", kBottleRadius, 8, 24),
-               place({0, bottom + body, 0}, {0, 0, 0}, {1, shoulder / kBottleRadius, 1}));
-        append(m, cylinder("gorlo", neckRadius, neck, 16), place({0, bottom + body + shoulder + neck * 0.5f, 0}));
-        append(m, cylinder("venchik", neckRadius * 1.25f, 0.015f, 16), place({0, kBottleHeight * 0.5f - 0.0075f, 0}));
+        m.ellipsoid({0, bottom + body, 0}, {2 * kBottleRadius, 2 * shoulder, 2 * kBottleRadius}, 8, 24);
+        m.cylinder({0, bottom + body + shoulder + neck * 0.5f, 0}, neckRadius, neck, {0, 0, 0}, 16);
+        m.cylinder({0, kBottleHeight * 0.5f - 0.0075f, 0}, neckRadius * 1.25f, 0.015f, {0, 0, 0}, 16);  // the lip
         return m;
     });
 }
@@ -39,29 +37,28 @@ engine::Mesh* ropeMesh(engine::Resources& r) {
     });
 }
 
-engine::Mesh* gallowsMesh(engine::Resources& r) {
-    return cachedMesh(r, "viselica", [] {
-        engine::Mesh m;
-        m.name = "viselica";
+SolidModel gallows(engine::Resources& r) {
+    return cachedSolid(r, "viselica", [] {
+        Solid m;
         const float top = kGallowsHeight + kCrossbarSize;
         for (float x : {-kGallowsHalfSpan, kGallowsHalfSpan}) {
-            append(m, box("stolb", {0.07f, top, 0.07f}), place({x, top * 0.5f, 0}));
-            append(m, box("opora", {0.3f, 0.05f, 0.3f}), place({x, 0.025f, 0}));
+            m.box({x, top * 0.5f, 0}, {0.07f, top, 0.07f});  // the post
+            m.box({x, 0.025f, 0}, {0.3f, 0.05f, 0.3f});      // its foot
         }
-        append(m, box("perekladina", {2 * kGallowsHalfSpan + 0.12f, kCrossbarSize, kCrossbarSize}),
-               place({0, kGallowsHeight + kCrossbarSize * 0.5f, 0}));
-        append(m, sphere("kryuk", 0.018f, 6, 10), place({0, kGallowsHeight, 0}));
+        m.box({0, kGallowsHeight + kCrossbarSize * 0.5f, 0},
+              {2 * kGallowsHalfSpan + 0.12f, kCrossbarSize, kCrossbarSize});
+        m.ellipsoid({0, kGallowsHeight, 0}, Vec3(0.036f), 6, 10);  // the hook
         return m;
     });
 }
 
-engine::Mesh* balloonMesh(engine::Resources& r) {
-    return cachedMesh(r, "sharik", [] {
-        engine::Mesh m;
-        m.name = "sharik";
-        append(m, sphere("shar", kBalloonRadius, 16, 32), place({0, 0, 0}, {0, 0, 0}, {1, kBalloonStretch, 1}));
+SolidModel balloon(engine::Resources& r) {
+    return cachedSolid(r, "sharik", [] {
+        Solid m;
+        const float height = kBalloonRadius * kBalloonStretch;
+        m.ellipsoid({0, 0, 0}, {2 * kBalloonRadius, 2 * height, 2 * kBalloonRadius}, 16, 32);
         const float tie = 0.028f;
-        append(m, cylinder("uzel", 0.014f, tie, 10), place({0, -kBalloonRadius * kBalloonStretch - tie * 0.3f, 0}));
+        m.cylinder({0, -height - tie * 0.3f, 0}, 0.014f, tie, {0, 0, 0}, 10);  // the knot
         return m;
     });
 }

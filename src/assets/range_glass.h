@@ -2,6 +2,7 @@
 // The look and sound of the breakable targets: the bottle on its rope and gallows, the air balloon in its
 // four colours, the pieces that fly when a plate or the bottle breaks, and the glass breaking.
 
+#include "assets/meshes.h"
 #include "engine/resources.h"
 
 namespace assets {
@@ -17,18 +18,19 @@ inline constexpr float kCrossbarSize = 0.08f;
 inline constexpr float kBalloonRadius = 0.16f;
 inline constexpr float kBalloonStretch = 1.18f;
 
-engine::Mesh* bottleMesh(engine::Resources& r);
+// Drawn and hit alike: body, shoulder, neck and lip.
+SolidModel bottle(engine::Resources& r);
 inline constexpr float kRopeLength = 1.2f;    // from the hook to the bottle's neck
 inline constexpr float kStringLength = 0.6f;  // the balloon's, below its knot
 
 // The rope, along its own -z from its origin.
 engine::Mesh* ropeMesh(engine::Resources& r);
 // Posts at x = -kGallowsHalfSpan and +kGallowsHalfSpan on feet at y = 0, the crossbar on top with a hook
-// at its middle.
-engine::Mesh* gallowsMesh(engine::Resources& r);
+// at its middle; hit wherever it is drawn.
+SolidModel gallows(engine::Resources& r);
 
-// The balloon with its knot below, textured round its y axis.
-engine::Mesh* balloonMesh(engine::Resources& r);
+// The balloon with its knot below, textured round its y axis, and hit where it is drawn.
+SolidModel balloon(engine::Resources& r);
 // The balloon's string, down from its origin.
 engine::Mesh* balloonStringMesh(engine::Resources& r);
 // Colour 0 red, 1 lilac, 2 green, 3 blue.

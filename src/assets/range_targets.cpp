@@ -58,31 +58,32 @@ engine::Mesh* paperMesh(engine::Resources& r) {
     });
 }
 
-engine::Mesh* paperStandMesh(engine::Resources& r) {
-    return cachedMesh(r, "mishenStoika", [] {
-        engine::Mesh m;
-        append(m, box("stolb", {0.04f, 1.35f, 0.03f}), place({0, 0, 0}));
-        append(m, box("opora", {0.34f, 0.04f, 0.22f}), place({0, -0.655f, 0}));
+SolidModel paperStand(engine::Resources& r) {
+    return cachedSolid(r, "mishenStoika", [] {
+        Solid m;
+        m.box({0, 0, 0}, {0.04f, 1.35f, 0.03f});        // the post
+        m.box({0, -0.655f, 0}, {0.34f, 0.04f, 0.22f});  // its foot
         return m;
     });
 }
 
-engine::Mesh* plateMesh(engine::Resources& r) {
-    return cachedMesh(r, "plastina", [] { return cylinder("plastina", kPlateRadius, kPlateThickness, 32); });
+SolidModel plate(engine::Resources& r) {
+    return cachedSolid(r, "plastina", [] {
+        return Solid().cylinder({0, 0, 0}, kPlateRadius, kPlateThickness, {0, 0, 0}, 32);
+    });
 }
 
-engine::Mesh* plateWheelMesh(engine::Resources& r, float wheelRadius, float axleLength) {
-    return cachedMesh(r, "koleso", [&] {
-        engine::Mesh m;
-        append(m, cylinder("stupica", 0.1f, 0.06f, 24), place({0, -0.04f, 0}));
-        const engine::Mesh spoke = box("spica", {wheelRadius, 0.02f, 0.035f});
+SolidModel plateWheel(engine::Resources& r, float wheelRadius, float axleLength) {
+    return cachedSolid(r, "koleso", [&] {
+        Solid m;
+        m.cylinder({0, -0.04f, 0}, kPlateHubRadius, 0.06f, {0, 0, 0}, 40);  // the hub
         for (int n = 0; n < 4; ++n) {
             const float a = 90.0f + 90.0f * static_cast<float>(n);
             const float rad = glm::radians(a);
             const Vec3 mid{0.5f * wheelRadius * std::cos(rad), -0.035f, 0.5f * wheelRadius * std::sin(rad)};
-            append(m, spoke, place(mid, {0, -a, 0}));
+            m.box(mid, {wheelRadius, 0.02f, 0.035f}, {0, -a, 0});  // a spoke
         }
-        append(m, cylinder("os", 0.025f, axleLength, 12), place({0, -0.07f - axleLength * 0.5f, 0}));
+        m.cylinder({0, -0.07f - axleLength * 0.5f, 0}, 0.025f, axleLength, {0, 0, 0}, 12);  // the axle
         return m;
     });
 }

@@ -2,6 +2,7 @@
 // The look of the range's targets and marks: the paper target with its printed rings, the turning plates
 // on their wheel, holes and blots, and the ricochet.
 
+#include "assets/meshes.h"
 #include "engine/resources.h"
 
 namespace assets {
@@ -19,13 +20,15 @@ engine::Texture* paperTargetTexture(engine::Resources& r);
 // The paper, its face toward the shooter in its own z = 0 plane, the rest of it behind.
 engine::Mesh* paperMesh(engine::Resources& r);
 // A post from 1.0 below the rig's origin to under the paper's edge, on a foot.
-engine::Mesh* paperStandMesh(engine::Resources& r);
+SolidModel paperStand(engine::Resources& r);
 
 // A plate, a disc standing along its own y axis.
-engine::Mesh* plateMesh(engine::Resources& r);
+SolidModel plate(engine::Resources& r);
 // The plates' wheel in its own frame: hub and spokes behind the plates' plane (y = 0, the plates toward
-// +y) and the axle back to the wall, `axleLength` long.
-engine::Mesh* plateWheelMesh(engine::Resources& r, float wheelRadius, float axleLength);
+// +y) and the axle back to the wall, `axleLength` long. The hub is a wide disc, so that it shows above the
+// cover though the wheel's middle lies below the cover's top.
+inline constexpr float kPlateHubRadius = 0.3f;
+SolidModel plateWheel(engine::Resources& r, float wheelRadius, float axleLength);
 
 engine::SoundClip* ricochetClip(engine::Resources& r);
 

@@ -24,15 +24,18 @@ struct MeshRenderer {
     bool occluder = false;
 };
 
-enum class ColliderShape { Box, Sphere, Cylinder };
+enum class ColliderShape { Box, Sphere, Cylinder, Ellipsoid };
 
-// In the object's own frame and scaled by it. A cylinder stands along the local y axis.
+// One shape in the object's own frame, scaled by it. An object may carry several, and a ray that meets any
+// of them hits that object. The shape is centred on `center` and turned there by `rotation`; a cylinder
+// stands along the shape's own y axis.
 struct Collider {
     ColliderShape shape = ColliderShape::Box;
     Vec3 center{0, 0, 0};
-    Vec3 size{1, 1, 1};  // box
-    float radius = 0.5f; // sphere, cylinder
-    float height = 1.0f; // cylinder
+    Quat rotation{1, 0, 0, 0};
+    Vec3 size{1, 1, 1};   // box: its edges; ellipsoid: its diameters along the shape's axes
+    float radius = 0.5f;  // sphere, cylinder
+    float height = 1.0f;  // cylinder
     bool ignoreRays = false;
 };
 
@@ -63,6 +66,9 @@ struct ScreenText {
     TextAnchor anchor = TextAnchor::UpperLeft;
     TextAlignment alignment = TextAlignment::Left;
     bool enabled = true;
+    // Drawn round every glyph, a sixteenth of the font size wide, when its alpha is above 0; it fades with
+    // the text's own alpha.
+    Color outline{0, 0, 0, 0};
 };
 
 struct SoundSource {

@@ -65,8 +65,8 @@ MeshRenderer& GameObject::addRenderer(Mesh* mesh, const Material& material) {
     return *renderer;
 }
 Collider& GameObject::addCollider(const Collider& c) {
-    collider = std::make_unique<Collider>(c);
-    return *collider;
+    colliders.push_back(c);
+    return colliders.back();
 }
 ScreenPicture& GameObject::addPicture(const ScreenPicture& p) {
     picture = std::make_unique<ScreenPicture>(p);

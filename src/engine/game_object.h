@@ -57,7 +57,7 @@ public:
 
     // Components; absent unless the scene gives them.
     std::unique_ptr<MeshRenderer> renderer;
-    std::unique_ptr<Collider> collider;
+    std::vector<Collider> colliders;
     std::unique_ptr<ScreenPicture> picture;
     std::unique_ptr<ScreenText> text;
     std::unique_ptr<SoundSource> sound;
@@ -65,7 +65,7 @@ public:
     std::unique_ptr<Camera> camera;
 
     MeshRenderer& addRenderer(Mesh* mesh, const Material& material = {});
-    Collider& addCollider(const Collider& c = {});
+    Collider& addCollider(const Collider& c = {});  // one more shape; the reference holds until the next
     ScreenPicture& addPicture(const ScreenPicture& p = {});
     ScreenText& addText(const ScreenText& t = {});
     SoundSource& addSound();

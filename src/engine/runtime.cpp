@@ -229,6 +229,26 @@ bool hitCylinder(const Vec3& o, const Vec3& d, const Vec3& c, float r, float h, 
     t = best;
     return true;
 }
+
+// The ray parameter where a ray in the collider's object frame enters its shape. The shape's own frame is
+// reached by a rigid turn and, for an ellipsoid, a stretch onto the unit sphere: both keep the parameter.
+bool hitShape(const Collider& c, const Vec3& o, const Vec3& d, float& t) {
+    const Quat back = glm::conjugate(c.rotation);
+    Vec3 so = back * (o - c.center), sd = back * d;
+    switch (c.shape) {
+        case ColliderShape::Box:
+            return hitBox(so, sd, Vec3(0), c.size, t);
+        case ColliderShape::Sphere:
+            return hitSphere(so, sd, Vec3(0), c.radius, t);
+        case ColliderShape::Cylinder:
+            return hitCylinder(so, sd, Vec3(0), c.radius, c.height, t);
+        case ColliderShape::Ellipsoid: {
+            const Vec3 half = glm::max(c.size * 0.5f, Vec3(1e-6f));
+            return hitSphere(so / half, sd / half, Vec3(0), 1.0f, t);
+        }
+    }
+    return false;
+}
 }  // namespace
 
 bool Runtime::raycast(const Vec3& origin, const Vec3& direction, float length, RayHit& hit) const {
@@ -237,26 +257,21 @@ bool Runtime::raycast(const Vec3& origin, const Vec3& direction, float length, R
     bool found = false;
     float nearest = length;
     for (const auto& o : scene_.objects()) {
-        const Collider* c = o->collider.get();
-        if (!c || c->ignoreRays || !o->activeInHierarchy()) continue;
+        if (o->colliders.empty() || !o->activeInHierarchy()) continue;
         Mat4 toLocal = glm::inverse(o->localToWorld());
         Vec3 lo = Vec3(toLocal * glm::vec4(origin, 1.0f));
         Vec3 ld = Vec3(toLocal * glm::vec4(dir, 0.0f));
-        float t = 0;
-        bool ok = false;
-        switch (c->shape) {
-        case ColliderShape::Box: ok = hitBox(lo, ld, c->center, c->size, t); break;
-        case ColliderShape::Sphere: ok = hitSphere(lo, ld, c->center, c->radius, t); break;
-        case ColliderShape::Cylinder: ok = hitCylinder(lo, ld, c->center, c->radius, c->height, t); break;
-        }
-        if (!ok) continue;
-        // The local parameter is the world one: the direction was transformed with the same matrix.
-        Vec3 point = origin + dir * t;
-        float dist = glm::length(point - origin);
-        if (dist <= nearest) {
-            nearest = dist;
-            hit = {o.get(), point, dist};
-            found = true;
+        for (const Collider& c : o->colliders) {
+            float t = 0;
+            if (c.ignoreRays || !hitShape(c, lo, ld, t)) continue;
+            // The local parameter is the world one: the direction was transformed with the same matrix.
+            Vec3 point = origin + dir * t;
+            float dist = glm::length(point - origin);
+            if (dist <= nearest) {
+                nearest = dist;
+                hit = {o.get(), point, dist};
+                found = true;
+            }
         }
     }
     return found;

@@ -42,6 +42,7 @@
 #include "menu/zastavka.h"
 #include "scene/menu_layout.h"
 #include "scene/parts.h"
+#include "scene/screen_text.h"
 
 namespace scene {
 
@@ -69,12 +70,7 @@ GameObject& button(Runtime& rt, const std::string& name, engine::Vec2 reference,
 
 GameObject& line(Runtime& rt, const std::string& name, engine::Vec2 reference, float depth, engine::Color color) {
     GameObject& o = element(rt, name, reference, depth);
-    engine::ScreenText t;
-    t.enabled = false;
-    t.color = color;
-    t.anchor = engine::TextAnchor::MiddleCenter;
-    t.alignment = engine::TextAlignment::Center;
-    o.addText(t);
+    o.addText(hiddenScreenText(color, engine::TextAnchor::MiddleCenter));
     o.addSound();
     return o;
 }
@@ -203,6 +199,11 @@ void buildMenuPistol(Runtime& rt) {
     GameObject& demo = rt.scene().create("PistolDemo", camera);
     demo.localPosition = menu_layout::kPistolInView;
     if (!camera) demo.localPosition += menu_layout::kCameraAtRest;
+    // Lit by a lamp of its own, so the dark models read against the dark ceiling.
+    GameObject& lamp = rt.scene().create("svetPistolDemo", camera);
+    lamp.localPosition = menu_layout::kPistolLamp;
+    if (!camera) lamp.localPosition += menu_layout::kCameraAtRest;
+    lamp.addLight({engine::LightKind::Point, {1.0f, 0.97f, 0.92f, 1}, 1.6f, 0.6f});
     auto& b = rt.scene().addBehaviour<PistolDemo>(demo);
     GameObject** models[] = {&b.PistolBeretta, &b.PistolLuger, &b.PistolColt, &b.PistolPM, &b.PistolDesert};
     for (int i = 0; i < assets::kPistolModelCount; ++i) {

@@ -19,7 +19,6 @@
 
 namespace scene {
 
-using engine::ColliderShape;
 using engine::GameObject;
 using engine::Vec3;
 
@@ -27,19 +26,9 @@ namespace {
 
 using assets::kPaperSide;
 using assets::kPaperThickness;
-using assets::kPlateRadius;
 using assets::kPlateThickness;
 constexpr float kWheelRadius = 0.6f;  // plate centres from the rig's axis
 constexpr float kRigDepth = 15.0f;
-
-engine::Collider cylinder(Vec3 centre, float radius, float height) {
-    engine::Collider c;
-    c.shape = ColliderShape::Cylinder;
-    c.center = centre;
-    c.radius = radius;
-    c.height = height;
-    return c;
-}
 
 // The rig stands at depth 15 and rises to height 1; the paper's face lies in the rig's plane, so a hit
 // on it is as deep as the ten's centre and only its distance across the paper counts.
@@ -58,14 +47,17 @@ GameObject& paperTarget(engine::Runtime& rt) {
     // A post behind the paper down to the floor.
     GameObject& stand = s.create("M1Stoika", &rig);
     stand.localPosition = {0, -0.325f, kPaperThickness + 0.015f};
-    stand.addRenderer(assets::paperStandMesh(rt.resources()), look({0.42f, 0.30f, 0.18f, 1}));
-    stand.addCollider(boxCollider({0, 0, 0}, {0.04f, 1.35f, 0.03f}));
+    const assets::SolidModel post = assets::paperStand(rt.resources());
+    stand.addRenderer(post.mesh, look({0.42f, 0.30f, 0.18f, 1}));
+    addColliders(stand, post.colliders);
     return paper;
 }
 
 // A wheel facing the shooter: the rig's own y axis, about which it turns, points back down the range, so
-// the plates go round in the upright plane, rise over the cover and sink behind it again. A broken plate
-// comes back once its centre dips below 1.05, out of the shooter's sight.
+// the plates go round in the upright plane, rise over the cover and sink behind it again. Its hub is wide
+// enough to show above the cover while the rig is up. A broken plate comes back once its centre dips below
+// 1.05, where its rim (at most 1.18) lies below the line of sight over the cover at either distance (about
+// 1.195 at distance 15, 1.20 at 25), so the shooter never sees it come back.
 void plates(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create("uprMishen2");
@@ -74,9 +66,10 @@ void plates(engine::Runtime& rt) {
     auto& wheel = s.addBehaviour<uprMishen2>(rig);
 
     GameObject& hub = s.create("M2Stoika", &rig);
-    hub.addRenderer(assets::plateWheelMesh(rt.resources(), kWheelRadius, room::kBackWallZ - kRigDepth - 0.07f),
-                    look({0.24f, 0.25f, 0.27f, 1}));
-    hub.addCollider(cylinder({0, -0.04f, 0}, 0.1f, 0.06f));
+    const assets::SolidModel stand =
+        assets::plateWheel(rt.resources(), kWheelRadius, room::kBackWallZ - kRigDepth - 0.07f);
+    hub.addRenderer(stand.mesh, look({0.24f, 0.25f, 0.27f, 1}));
+    addColliders(hub, stand.colliders);
 
     GameObject** plate[] = {&wheel.mish1, &wheel.mish2, &wheel.mish3, &wheel.mish4};
     GameObject** marker[] = {&wheel.mishen1, &wheel.mishen2, &wheel.mishen3, &wheel.mishen4};
@@ -86,8 +79,9 @@ void plates(engine::Runtime& rt) {
         // The plate's face toward the shooter lies in the rig's plane, where its centre marker sits.
         GameObject& p = s.create("M2Mishen" + std::to_string(n + 1), &rig);
         p.localPosition = {across, -kPlateThickness * 0.5f, up};
-        p.addRenderer(assets::plateMesh(rt.resources()), look({0.80f, 0.36f, 0.08f, 1}));
-        p.addCollider(cylinder({0, 0, 0}, kPlateRadius, kPlateThickness));
+        const assets::SolidModel disc = assets::plate(rt.resources());
+        p.addRenderer(disc.mesh, look({0.80f, 0.36f, 0.08f, 1}));
+        addColliders(p, disc.colliders);
         *plate[n] = &p;
         GameObject& m = s.create("mishen" + std::to_string(n + 1), &rig);
         m.localPosition = {across, 0, up};

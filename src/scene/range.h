@@ -1,6 +1,8 @@
 #pragma once
 // The range's part of the scene, for the parts that meet it.
 
+#include <vector>
+
 #include "engine/runtime.h"
 
 class raschetPuli;
@@ -22,6 +24,16 @@ inline engine::Collider boxCollider(engine::Vec3 centre, engine::Vec3 size) {
     c.center = centre;
     c.size = size;
     return c;
+}
+
+// Gives `o` the shapes, drawn in a frame that stands at `offset` in the object's frame, turned by `turn`.
+inline void addColliders(engine::GameObject& o, const std::vector<engine::Collider>& shapes,
+                         engine::Vec3 offset = {0, 0, 0}, engine::Quat turn = {1, 0, 0, 0}) {
+    for (engine::Collider c : shapes) {
+        c.center = offset + turn * c.center;
+        c.rotation = turn * c.rotation;
+        o.addCollider(c);
+    }
 }
 
 // Gives a shot object the shot resolution, handing it the range's and the room's objects it tells apart.

@@ -37,12 +37,12 @@ void cans(engine::Runtime& rt) {
 
     GameObject** stand[] = {&b.stoika_1, &b.stoika_2, &b.stoika_3, &b.stoika_4};
     GameObject** can[] = {&b.banka_1, &b.banka_2, &b.banka_3, &b.banka_4};
-    const float post = kCanPlateTop - kCanPostBottom;
     for (int n = 0; n < kCanCount; ++n) {
         GameObject& st = s.create("M3Stoika" + std::to_string(n + 1), &rig);
         st.localPosition = {kCanStandX[n], 0, kCanStandStart[n]};
-        st.addRenderer(canStandMesh(res), look({0.30f, 0.31f, 0.33f, 1}));
-        st.addCollider(boxCollider({0, 0, kCanPostBottom + post * 0.5f}, {kCanPostSide, kCanPostSide, post}));
+        const SolidModel model = canStand(res);
+        st.addRenderer(model.mesh, look({0.30f, 0.31f, 0.33f, 1}));
+        addColliders(st, model.colliders);
         *stand[n] = &st;
 
         GameObject& c = s.create("M3Mishen" + std::to_string(n + 1), &st);
@@ -68,22 +68,19 @@ void candles(engine::Runtime& rt) {
     for (int k = 0; k < kFlameFrames; ++k) *picture[k] = flameTexture(res, k + 1);
 
     GameObject** fire[] = {&b.fire_1, &b.fire_2, &b.fire_3, &b.fire_4, &b.fire_5};
-    const float tall = kCandleTop - kCandlePostBottom;
     const float root = kCandleTop + 0.004f;  // the flame's root just above the wax
     for (int n = 0; n < 5; ++n) {
         GameObject& st = s.create("M4Stoika" + std::to_string(n + 1), &rig);
         st.localPosition = {kCandleSpacing * static_cast<float>(n - 2), 0, 0};
-        st.addRenderer(candleStandMesh(res), look({0.55f, 0.42f, 0.20f, 1}));
-        engine::Collider c;
-        c.shape = engine::ColliderShape::Cylinder;
-        c.center = {0, kCandlePostBottom + tall * 0.5f, 0};
-        c.radius = kCandleRadius;
-        c.height = tall;
-        st.addCollider(c);
+        const SolidModel stand = candleStand(res), body = candle(res);
+        st.addRenderer(stand.mesh, look({0.55f, 0.42f, 0.20f, 1}));
+        addColliders(st, stand.colliders);
 
+        // The wax is drawn on an object of its own and hit as the stand it stands on.
         GameObject& wax = s.create("svecha", &st);
         wax.localPosition = {0, kCandleTop, 0};
-        wax.addRenderer(candleMesh(res), look({0.80f, 0.76f, 0.64f, 1}));
+        wax.addRenderer(body.mesh, look({0.80f, 0.76f, 0.64f, 1}));
+        addColliders(st, body.colliders, wax.localPosition);
 
         GameObject& f = s.create("M4Mishen" + std::to_string(n + 1), &st);
         f.localPosition = {0, root - kFlameBase * kFlameHeight + kFlameHeight * 0.5f, 0};

@@ -40,17 +40,17 @@ GameObject& flash(engine::Runtime& rt, GameObject& figure, const std::string& na
     return f;
 }
 
-// Cowboy n is the object the rig raises and turns back; a hit anywhere on his figure's box counts. His
-// figure, a child turned back into the usual frame, carries the model and the two flashes at the muzzles.
-GameObject& cowboy(engine::Runtime& rt, GameObject& rig, int n, GameObject*& right, GameObject*& left) {
+// Cowboy n is the object the rig raises and turns back: his origin is at his soles, so he falls back about
+// his base as a hinged target does, and a hit on any part of his drawn figure counts. His figure, a child
+// turned back into the usual frame, carries the model and the two flashes at the muzzles.
+GameObject& cowboy(engine::Runtime& rt, GameObject& line, int n, GameObject*& right, GameObject*& left) {
     engine::Scene& s = rt.scene();
     const std::string digit = std::to_string(n);
-    GameObject& c = s.create("M5Mishen" + digit, &rig);
-    const float tall = assets::kCowboyHatTop - assets::kCowboyFeet;
-    c.addCollider(boxCollider({0, 0, assets::kCowboyFeet + tall * 0.5f}, {assets::kCowboyWidth, assets::kCowboyDepth, tall}));
-
+    GameObject& c = s.create("M5Mishen" + digit, &line);
     GameObject& figure = s.create("figura", &c);
+    figure.localPosition = {0, 0, -assets::kCowboyFeet};
     figure.setLocalEulerAngles(kUpright);
+    addColliders(c, assets::cowboyHitShapes(), figure.localPosition, figure.localRotation);
     addParts(s, figure, assets::cowboyModel(rt.resources(), n));
     right = &flash(rt, figure, "fire_K" + digit + "P", assets::kCowboyMuzzleRight);
     left = &flash(rt, figure, "fire_K" + digit + "L", assets::kCowboyMuzzleLeft);
@@ -66,9 +66,13 @@ uprMishen5& duel(engine::Runtime& rt) {
     rig.addSound();
     uprMishen5& d = s.addBehaviour<uprMishen5>(rig);
     d.coltSound = assets::coltClip(rt.resources());
-    d.kovboy_1 = &cowboy(rt, rig, 1, d.fire_K1P, d.fire_K1L);
-    d.kovboy_2 = &cowboy(rt, rig, 2, d.fire_K2P, d.fire_K2L);
-    d.kovboy_3 = &cowboy(rt, rig, 3, d.fire_K3P, d.fire_K3L);
+    // The line the cowboys stand on, as low under the rig as their soles are under their hips: at height 0
+    // a cowboy's figure stands where the rig's origin would put his hips.
+    GameObject& line = s.create("osnovanie", &rig);
+    line.localPosition = {0, 0, assets::kCowboyFeet};
+    d.kovboy_1 = &cowboy(rt, line, 1, d.fire_K1P, d.fire_K1L);
+    d.kovboy_2 = &cowboy(rt, line, 2, d.fire_K2P, d.fire_K2L);
+    d.kovboy_3 = &cowboy(rt, line, 3, d.fire_K3P, d.fire_K3L);
     return d;
 }
 

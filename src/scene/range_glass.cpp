@@ -22,15 +22,6 @@ namespace {
 const engine::Color kBottleGlass{0.20f, 0.62f, 0.26f, 1};
 const engine::Color kPlateColour{0.80f, 0.36f, 0.08f, 1};  // when the plates are not there to ask
 
-engine::Collider cylinder(Vec3 centre, float radius, float height) {
-    engine::Collider c;
-    c.shape = engine::ColliderShape::Cylinder;
-    c.center = centre;
-    c.radius = radius;
-    c.height = height;
-    return c;
-}
-
 // The rig stands on the floor when up and sinks 2.5 into the pit behind the cover: below 2.3 down all of
 // it is out of the shooter's sight, and that is where a broken bottle is replaced. The rope hangs from a
 // hanger turned so that its own y axis runs down the range: the rope's turn about that axis swings the
@@ -45,12 +36,9 @@ void bottle(engine::Runtime& rt) {
     b.ugolMisheni = 30.0f;  // already swinging when the exercise is first chosen
 
     GameObject& stand = s.create("M6Stoika", &rig);
-    stand.addRenderer(gallowsMesh(res), look({0.42f, 0.30f, 0.18f, 1}));
-    // The crossbar only: the posts stand well outside the swing.
-    engine::Collider bar;
-    bar.center = {0, kGallowsHeight + kCrossbarSize * 0.5f, 0};
-    bar.size = {2 * kGallowsHalfSpan + 0.12f, kCrossbarSize, kCrossbarSize};
-    stand.addCollider(bar);
+    const SolidModel frame = gallows(res);
+    stand.addRenderer(frame.mesh, look({0.42f, 0.30f, 0.18f, 1}));
+    addColliders(stand, frame.colliders);
 
     GameObject& hanger = s.create("podves", &rig);
     hanger.localPosition = {0, kGallowsHeight, 0};
@@ -63,8 +51,9 @@ void bottle(engine::Runtime& rt) {
     GameObject& glass = s.create("M6Mishen", &rope);
     glass.localPosition = {0, 0, -(kRopeLength + kBottleHeight * 0.5f)};
     glass.setLocalEulerAngles({90, 0, 0});  // upright while the rope hangs straight down
-    glass.addRenderer(bottleMesh(res), look(kBottleGlass));
-    glass.addCollider(cylinder({0, 0, 0}, kBottleRadius, kBottleHeight));
+    const SolidModel shape = assets::bottle(res);
+    glass.addRenderer(shape.mesh, look(kBottleGlass));
+    addColliders(glass, shape.colliders);
     b.butilka = &glass;
 }
 
@@ -82,11 +71,9 @@ void balloon(engine::Runtime& rt) {
 
     GameObject& ball = s.create("M7Mishen", &holder);
     ball.localPosition = {0, 0, 16};
-    ball.addRenderer(balloonMesh(res), look({1, 1, 1, 1}, b.sharTexturKr));
-    engine::Collider c;
-    c.shape = engine::ColliderShape::Sphere;
-    c.radius = kBalloonRadius * 1.07f;  // between its width and its height
-    ball.addCollider(c);
+    const SolidModel shape = assets::balloon(res);
+    ball.addRenderer(shape.mesh, look({1, 1, 1, 1}, b.sharTexturKr));
+    addColliders(ball, shape.colliders);
     b.sharik = &ball;
 
     GameObject& string = s.create("nitka", &ball);

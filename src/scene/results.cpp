@@ -4,6 +4,7 @@
 #include "results/rezultatStrelb.h"
 #include "results/score.h"
 #include "scene/parts.h"
+#include "scene/screen_text.h"
 
 namespace scene {
 
@@ -14,12 +15,7 @@ engine::GameObject& hiddenText(engine::Runtime& rt, const std::string& name, eng
                                engine::TextAnchor anchor) {
     engine::GameObject& o = rt.scene().create(name);
     o.localPosition = at;
-    engine::ScreenText t;
-    t.color = color;
-    t.anchor = anchor;
-    t.alignment = engine::TextAlignment::Center;
-    t.enabled = false;
-    o.addText(t);
+    o.addText(hiddenScreenText(color, anchor));
     return o;
 }
 

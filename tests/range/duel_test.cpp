@@ -7,6 +7,7 @@
 
 #include "aiming/uprPistol.h"
 #include "aiming/upravlenie.h"
+#include "assets/range_duel.h"
 #include "core/basicModule.h"
 #include "range/uprDirkaS.h"
 #include "range/uprKlaksa.h"
@@ -14,6 +15,7 @@
 #include "range_run.h"
 #include "results/rezKovboy.h"
 #include "scene/parts.h"
+#include "scene/room.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -96,6 +98,9 @@ struct DuelBench {
     }
 };
 
+// Where an upright cowboy's hips are: his object stands at his soles.
+Vec3 hips(const GameObject& c) { return c.position() - Vec3(0, assets::kCowboyFeet, 0); }
+
 // The turn about the cowboy's first axis, compared as rotations.
 bool turnedBack(const GameObject& c, float degrees) {
     return std::fabs(glm::dot(c.localRotation, engine::euler(degrees, 0, 0))) > 1.0f - 1e-6f;
@@ -124,7 +129,7 @@ TEST(Duel, TheRigRisesWhenChosenAndDrawsOnArrival) {
     EXPECT_EQ(uprMishen5::zadPodem, 0.0f);
     for (int n = 1; n <= 3; ++n) {  // the others wait with their hats below the cover's top
         if (n == drawn) continue;
-        EXPECT_LT(b.cowboy[n - 1]->position().y + 1.07f, 1.15f);
+        EXPECT_LT(hips(*b.cowboy[n - 1]).y + assets::kCowboyHatTop, scene::room::kCoverTopY);
     }
 
     // Cowboy 1 stands on the shooter's left, 3 on his right, each rising straight up.
@@ -132,7 +137,7 @@ TEST(Duel, TheRigRisesWhenChosenAndDrawsOnArrival) {
     EXPECT_FLOAT_EQ(b.cowboy[2]->position().x, 0.8f);
     b.until(1.5f);
     EXPECT_FLOAT_EQ(b.height(drawn), 1.2f);
-    EXPECT_FLOAT_EQ(b.cowboy[drawn - 1]->position().y, 1.2f);
+    EXPECT_FLOAT_EQ(hips(*b.cowboy[drawn - 1]).y, 1.2f);
 }
 
 // After cowboy p the next is never p again: the one after p for two of three draws, the other for the third.
@@ -256,6 +261,28 @@ TEST(Duel, AKilledCowboyFallsBackUntilHeGoesDown) {
     }
 }
 
+// Killed once he stands, he falls back about his soles as a hinged target does: they stay where they were,
+// no part of his legs rises, and a quarter turn later he lies behind the cover, out of the shooter's sight.
+TEST(Duel, AKilledCowboyFallsBackAboutHisSolesBehindTheCover) {
+    DuelBench b;
+    b.series(0);
+    const int c = b.raise();
+    b.until(1.3f);
+    GameObject& figure = *b.cowboy[c - 1]->child("figura");
+    const auto world = [&](Vec3 p) { return Vec3(figure.localToWorld() * glm::vec4(p, 1.0f)); };
+    const Vec3 sole = world({0, assets::kCowboyFeet, 0}), knee = world({0, assets::kCowboyFeet + 0.4f, 0});
+    uprMishen5::ubitKovboy = true;
+    for (int i = 0; i < 32; ++i) {  // half a second: a quarter turn
+        b.frames(1);
+        EXPECT_LT(glm::length(world({0, assets::kCowboyFeet, 0}) - sole), 1e-4f);
+        EXPECT_LE(world({0, assets::kCowboyFeet + 0.4f, 0}).y, knee.y + 1e-4f);
+    }
+    const Vec3 hat = world({0, assets::kCowboyHatTop, 0});
+    EXPECT_GT(hat.z, sole.z + 1.5f);  // lying back, away from the shooter
+    EXPECT_LT(hat.y, scene::room::kCoverTopY - 0.3f);
+    EXPECT_LT(world(assets::kCowboyMuzzleLeft).y, scene::room::kCoverTopY);
+}
+
 // Another exercise chosen while a cowboy fires: the rig sinks with him, the duel and its flash stop at
 // once, and only at the bottom are heights and timer reset.
 TEST(Duel, ChoosingAnotherExerciseSinksTheRigWithHisFlashOut) {
@@ -271,7 +298,7 @@ TEST(Duel, ChoosingAnotherExerciseSinksTheRigWithHisFlashOut) {
     b.frames(30);
     EXPECT_EQ(uprMishen5::zadPodem, timer);
     EXPECT_FLOAT_EQ(b.height(c), 1.2f);
-    EXPECT_LT(b.cowboy[c - 1]->position().y, 1.2f);
+    EXPECT_LT(hips(*b.cowboy[c - 1]).y, 1.2f);
     b.frames(2);
     EXPECT_EQ(b.rig->position().y, -1.0f);
     EXPECT_EQ(b.risen(), 0);
@@ -303,11 +330,11 @@ TEST(Duel, AShotBeforeHisFirstCountsOneAndOneAfterNothing) {
         for (int i = 0; i < 2000 && !(uprMishen5::zadPodem >= lo && uprMishen5::zadPodem < hi); ++i)
             g.run.frames(1, kDt);
     };
-    const auto chest = [](GameObject& c) { return c.position() + Vec3(0, 0.45f, 0); };
+    const auto chest = [](GameObject& c) { return hips(c) + Vec3(0, 0.45f, 0); };
 
     untilTimer(1.2f, 1.3f);  // the new cowboy stands
     GameObject* target = risenCowboy();
-    ASSERT_GE(target->position().y, 1.19f);
+    ASSERT_GE(hips(*target).y, 1.19f);
     g.fireAt(chest(*target), kDt);
     EXPECT_EQ(basicModule::tekScore, 1);
     EXPECT_EQ(basicModule::rezVistrel, 1);

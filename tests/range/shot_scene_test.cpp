@@ -147,8 +147,11 @@ TEST(ShotsInTheRange, APlateHitBelowTheComeBackHeightNeverDisappears) {
     GameBench b;
     raisePlates(b);
     int low = 0;  // one to the side, clear of the sunk paper target behind the cover
-    for (int n = 1; n <= 4; ++n)
-        if (plate(b, n).centre.y < 1.05f && std::fabs(plate(b, n).centre.x) > 0.45f) low = n;
+    for (int frame = 0; frame < 2000 && low == 0; ++frame) {
+        b.run.frames(1, kFrame);
+        for (int n = 1; n <= 4; ++n)
+            if (plate(b, n).centre.y < 1.05f && std::fabs(plate(b, n).centre.x) > 0.4f) low = n;
+    }
     ASSERT_NE(low, 0);
     const Plate p = plate(b, low);
     range_test::fireFrom(b.run, b.shot, {p.centre.x, p.centre.y, 14.6f}, {0, 0, 1});

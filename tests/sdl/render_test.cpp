@@ -84,18 +84,28 @@ TEST(Render, ScreenPicturesStackByDepth) {
     EXPECT_EQ(f.at(kW / 2 - 60, kH / 2).g, 0);  // the rectangle ends where it is authored
 }
 
+namespace {
+// A text in the middle of the screen at `depth`.
+engine::GameObject& middleText(engine::Runtime& rt, const std::string& text, int fontSize, float depth,
+                               engine::Color outline = {0, 0, 0, 0}) {
+    engine::GameObject& o = rt.scene().create("schet");
+    o.localPosition = {0.5f, 0.5f, depth};
+    engine::ScreenText t;
+    t.text = text;
+    t.fontSize = fontSize;
+    t.anchor = engine::TextAnchor::MiddleCenter;
+    t.alignment = engine::TextAlignment::Center;
+    t.outline = outline;
+    o.addText(t);
+    return o;
+}
+}  // namespace
+
 TEST(Render, TextIsDrawnInsideTheRectangleItIsMeasuredAt) {
     engine::Runtime rt(screen());  // no camera: a black frame with only the text on it
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
-    engine::GameObject& o = rt.scene().create("schet");
-    o.localPosition = {0.5f, 0.5f, 1};
-    engine::ScreenText t;
-    t.text = "Очки: 97\nTime 12.5";
-    t.fontSize = 30;
-    t.anchor = engine::TextAnchor::MiddleCenter;
-    t.alignment = engine::TextAlignment::Center;
-    o.addText(t);
+    engine::GameObject& o = middleText(rt, "Очки: 97\nTime 12.5", 30, 1);
     Frame f;
     RENDER_OR_SKIP(rt, f);
 
@@ -113,6 +123,51 @@ TEST(Render, TextIsDrawnInsideTheRectangleItIsMeasuredAt) {
     EXPECT_GT(lit, 300);
     EXPECT_EQ(outside, 0);
     EXPECT_GT(static_cast<float>(maxX - minX), r.width * 0.8f);  // the widest line spans the measured width
+}
+
+// An outlined white text over a light picture: no pixel of a glyph's full white touches the picture, since
+// the dark outline runs round every glyph; and the outline keeps close to the measured rectangle.
+TEST(Render, AnOutlinedTextReadsOnALightBackground) {
+    for (bool outlined : {true, false}) {
+        engine::Runtime rt(screen());
+        engine::sdl::FontTextMeasurer fonts;
+        rt.setTextMeasurer(&fonts);
+        engine::GameObject& wall = rt.scene().create("lampa");
+        wall.localPosition = {0.5f, 0.5f, 1};
+        engine::ScreenPicture p;
+        p.color = {1.0f, 0.95f, 0.7f, 1};
+        p.rect = {-kW / 2.0f, -kH / 2.0f, kW, kH};
+        wall.addPicture(p);
+        engine::GameObject& o =
+            middleText(rt, "+8 ОЧЕНЬ ХОРОШО.", 32, 2, outlined ? engine::Color(0, 0, 0, 1) : engine::Color(0));
+        Frame f;
+        RENDER_OR_SKIP(rt, f);
+
+        const engine::Rect r = *rt.screenRect(o);
+        const auto glyph = [&](int x, int y) { return f.at(x, y).b > 0.97f; };
+        const auto light = [&](int x, int y) { return f.at(x, y).r > 0.97f && f.at(x, y).b < 0.75f; };
+        int white = 0, bare = 0, dark = 0, darkOutside = 0;
+        for (int y = 1; y + 1 < kH; ++y)
+            for (int x = 1; x + 1 < kW; ++x) {
+                if (luma(f.at(x, y)) < 0.2f) {
+                    ++dark;
+                    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(kH - y) - 0.5f;
+                    darkOutside += px < r.x - 4 || px > r.x + r.width + 4 || py < r.y - 4 || py > r.y + r.height + 4;
+                }
+                if (!glyph(x, y)) continue;
+                ++white;
+                bare += light(x - 1, y) || light(x + 1, y) || light(x, y - 1) || light(x, y + 1);
+            }
+        EXPECT_GT(white, 300) << outlined;
+        if (outlined) {
+            EXPECT_EQ(bare, 0);
+            EXPECT_GT(dark, white / 2);
+            EXPECT_EQ(darkOutside, 0);
+        } else {
+            EXPECT_GT(bare, 50) << "a plain white text touches the light picture all round";
+            EXPECT_EQ(dark, 0);
+        }
+    }
 }
 
 namespace {

@@ -441,8 +441,20 @@ void Renderer::drawScreen(Runtime& rt, const std::vector<Element>& elements, int
             clamp_.bind(0);  // pixel for pixel
             c.texture.bind();
             // Whole pixels keep the glyphs sharp; the picture has the measured size.
-            glUniform4f(f_.rect, std::round(rect.x), std::round(rect.y), static_cast<float>(c.texture.width()),
-                        static_cast<float>(c.texture.height()));
+            const float x = std::round(rect.x), y = std::round(rect.y);
+            const float w = static_cast<float>(c.texture.width()), h = static_cast<float>(c.texture.height());
+            if (t.outline.a > 0) {
+                // The glyphs first in the outline's colour, shifted round a circle, then the text over them.
+                const float r = std::max(1.0f, std::round(static_cast<float>(t.fontSize) / 16.0f));
+                const float d = std::round(r * 0.7071f);
+                const Vec2 around[] = {{r, 0}, {-r, 0}, {0, r}, {0, -r}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+                glUniform4f(f_.color, t.outline.r, t.outline.g, t.outline.b, t.outline.a * t.color.a);
+                for (const Vec2& a : around) {
+                    glUniform4f(f_.rect, x + a.x, y + a.y, w, h);
+                    glDrawArrays(GL_TRIANGLES, 0, 6);
+                }
+            }
+            glUniform4f(f_.rect, x, y, w, h);
             glUniform4fv(f_.color, 1, glm::value_ptr(t.color));
             glDrawArrays(GL_TRIANGLES, 0, 6);
         }
