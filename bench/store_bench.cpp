@@ -1,5 +1,6 @@
 // One save of all 329 entries (9 settings and 320 records) against one empty transaction, both on a
-// store file as the game keeps it.
+// store file as the game keeps it; and the opening of such a store, with its quick check and the
+// reading of every entry, as the game does once at start-up.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -33,6 +34,20 @@ static void SaveOf329Entries(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveOf329Entries);
+
+static void OpenOf329Entries(benchmark::State& state) {
+    const std::string file = freshStore("open.sqlite");
+    {
+        engine::KeyValueStore store(file);
+        for (int i = 0; i < 169; ++i) store.setInt("ochki_" + std::to_string(i), i);
+        for (int i = 0; i < 160; ++i) store.setFloat("time_" + std::to_string(i), 0.5f);
+    }
+    for (auto _ : state) {
+        engine::KeyValueStore store(file);
+        benchmark::DoNotOptimize(store.has("ochki_0"));
+    }
+}
+BENCHMARK(OpenOf329Entries);
 
 static void EmptyTransaction(benchmark::State& state) {
     std::string file = freshStore("empty.sqlite");

@@ -1,5 +1,7 @@
 #include "aiming/uprCamera.h"
 
+#include <cmath>
+
 #include "aiming/upravlenie.h"
 #include "core/basicModule.h"
 #include "engine/runtime.h"
@@ -20,7 +22,8 @@ void uprCamera::Update() {
     const engine::Vec3 p = o.position();
     o.setPosition({p.x, p.y, cameraPozitionZ});
 
-    if (podsvetka)
-        podsvetka->localRotation =
-            engine::euler(upravlenie::tekUgolX * 5.0f + 75.0f, 45.0f - upravlenie::tekUgolY * 5.0f, 0.0f);
+    // Five times the aim may overflow where the aim itself did not; the light then keeps its last pose.
+    const float lightPitch = upravlenie::tekUgolX * 5.0f + 75.0f, lightYaw = 45.0f - upravlenie::tekUgolY * 5.0f;
+    if (podsvetka && std::isfinite(lightPitch) && std::isfinite(lightYaw))
+        podsvetka->localRotation = engine::euler(lightPitch, lightYaw, 0.0f);
 }

@@ -55,8 +55,8 @@ void uprPistol::tiltSway() {
     TekA_X = a.y + dobUgY;
     CelP_Y = (TekA_Y - NachA_Y) * 12.0f;
     CelP_X = (TekA_X - NachA_X) * 12.0f;
-    TekP_X = TekP_X + (CelP_X - TekP_X) / 5.0f;
-    TekP_Y = TekP_Y + (CelP_Y - TekP_Y) / 5.0f;
+    engine::setIfFinite(TekP_X, TekP_X + (CelP_X - TekP_X) / 5.0f);
+    engine::setIfFinite(TekP_Y, TekP_Y + (CelP_Y - TekP_Y) / 5.0f);
     gameObject().localRotation = engine::euler(TekP_X, -TekP_Y, 0.0f);
 }
 

@@ -145,10 +145,10 @@ void upravlenie::stickStep() {
     // Each pass closes the fraction k * dt of the gap; the second test pulls an overshoot back.
     const float k = basicModule::chuvUpr;
     const float dt = engine::deltaTime();
-    if (tekUgolX < celUgolX) tekUgolX = tekUgolX + (celUgolX - tekUgolX) * k * dt;
-    if (tekUgolX > celUgolX) tekUgolX = tekUgolX - (tekUgolX - celUgolX) * k * dt;
-    if (tekUgolY < celUgolY) tekUgolY = tekUgolY + (celUgolY - tekUgolY) * k * dt;
-    if (tekUgolY > celUgolY) tekUgolY = tekUgolY - (tekUgolY - celUgolY) * k * dt;
+    if (tekUgolX < celUgolX) engine::setIfFinite(tekUgolX, tekUgolX + (celUgolX - tekUgolX) * k * dt);
+    if (tekUgolX > celUgolX) engine::setIfFinite(tekUgolX, tekUgolX - (tekUgolX - celUgolX) * k * dt);
+    if (tekUgolY < celUgolY) engine::setIfFinite(tekUgolY, tekUgolY + (celUgolY - tekUgolY) * k * dt);
+    if (tekUgolY > celUgolY) engine::setIfFinite(tekUgolY, tekUgolY - (tekUgolY - celUgolY) * k * dt);
 }
 
 void upravlenie::trigger() {

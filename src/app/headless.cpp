@@ -1,5 +1,7 @@
 #include "app/headless.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -27,8 +29,10 @@ std::string elementName(const engine::Scene& scene, const engine::GameObject& o)
     return scene.find(o.name()) == &o ? o.name() : o.path();
 }
 
-std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& watched, size_t& sounds, size_t& opened,
-                 size_t& vibrations, size_t& adCalls) {
+// One dump line; what it lists of the run's doings is then dropped, so a long run keeps only what the
+// next dump will show.
+std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& watched,
+                 std::vector<engine::AdCall>& adCalls) {
     std::ostringstream s;
     s << "{\"frame\":" << rt.frameCount() << ",\"ui\":[";
     bool first = true;
@@ -57,29 +61,31 @@ std::string dump(engine::Runtime& rt, const std::vector<engine::GameObject*>& wa
         first = false;
     }
     s << "],\"sounds\":[";
-    for (size_t i = sounds; i < rt.sounds.size(); ++i)
-        s << (i > sounds ? "," : "") << "{\"clip\":" << jsonString(rt.sounds[i].clip)
+    for (size_t i = 0; i < rt.sounds.size(); ++i)
+        s << (i > 0 ? "," : "") << "{\"clip\":" << jsonString(rt.sounds[i].clip)
           << ",\"source\":" << jsonString(rt.sounds[i].source) << ",\"frame\":" << rt.sounds[i].frame << "}";
     s << "],\"opened\":[";
-    for (size_t i = opened; i < rt.opened.size(); ++i) s << (i > opened ? "," : "") << jsonString(rt.opened[i]);
+    for (size_t i = 0; i < rt.opened.size(); ++i) s << (i > 0 ? "," : "") << jsonString(rt.opened[i]);
     s << "],\"vibrations\":[";
-    for (size_t i = vibrations; i < rt.vibrations.size(); ++i)
-        s << (i > vibrations ? "," : "") << "{\"ms\":" << rt.vibrations[i].ms << ",\"frame\":" << rt.vibrations[i].frame
-          << "}";
+    for (size_t i = 0; i < rt.vibrations.size(); ++i)
+        s << (i > 0 ? "," : "") << "{\"ms\":" << rt.vibrations[i].ms << ",\"frame\":" << rt.vibrations[i].frame << "}";
     s << "],\"ads\":[";
-    first = true;
-    for (const engine::AdCall& c : rt.ads().calls(adCalls)) {
-        if (c.operation == engine::AdOperation::IsLoaded) continue;  // asked every frame, it would drown the rest
-        s << (first ? "" : ",") << "{\"call\":" << jsonString(engine::adOperationName(c.operation))
-          << ",\"value\":" << c.value << ",\"frame\":" << c.frame << "}";
-        first = false;
-    }
+    for (size_t i = 0; i < adCalls.size(); ++i)
+        s << (i > 0 ? "," : "") << "{\"call\":" << jsonString(engine::adOperationName(adCalls[i].operation))
+          << ",\"value\":" << adCalls[i].value << ",\"frame\":" << adCalls[i].frame << "}";
     s << "],\"quit\":" << (rt.quitRequested ? "true" : "false") << "}";
-    sounds = rt.sounds.size();
-    opened = rt.opened.size();
-    vibrations = rt.vibrations.size();
-    adCalls = rt.ads().callCount();
+    rt.sounds.clear();
+    rt.opened.clear();
+    rt.vibrations.clear();
+    adCalls.clear();
     return s.str();
+}
+
+// Takes the advertising calls of the frame, leaving out the loaded-state queries: asked every frame,
+// they would drown the rest and grow with the run.
+void keepAdCalls(engine::Runtime& rt, std::vector<engine::AdCall>& adCalls) {
+    for (const engine::AdCall& c : rt.ads().takeCalls())
+        if (c.operation != engine::AdOperation::IsLoaded) adCalls.push_back(c);
 }
 
 std::string storeLine(engine::KeyValueStore& store) {
@@ -100,12 +106,23 @@ std::string storeLine(engine::KeyValueStore& store) {
     return s.str();
 }
 
+bool namesTheStore(const std::string& out, const std::string& store) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(out, ec);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = store + suffix;
+        if (fs::equivalent(out, file, ec) || (!target.empty() && target == fs::weakly_canonical(file, ec))) return true;
+    }
+    return false;
+}
+
 // Records the device services instead of acting on them.
 class RecordingPlatform : public engine::PlatformBackend {};
 
 }  // namespace
 
-int runHeadless(const Options& options, const Script& script, std::ostream& out) {
+int runHeadless(const Options& options, const Script& script) {
     engine::RuntimeConfig config;
     config.screenWidth = options.width;
     config.screenHeight = options.height;
@@ -119,17 +136,31 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
         scene::buildGame(probe);
         for (const auto& e : script.events)
             if ((e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch) && !probe.scene().find(e.name))
-                throw std::invalid_argument("line " + std::to_string(e.line) + ": no " +
+                throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": no " +
                                             (e.kind == ScriptEvent::Tap ? "screen element" : "scene object") +
                                             " named \"" + e.name + "\"");
         for (const auto& e : script.events)
             if (e.kind == ScriptEvent::Tap && !probe.screenRect(*probe.scene().find(e.name)))
-                throw std::invalid_argument("line " + std::to_string(e.line) + ": \"" + e.name +
+                throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": \"" + e.name +
                                             "\" is not a screen element");
     }
 
+    // Opened only now, so a refused run leaves an earlier output as it was; never over the store.
     config.storePath = storePath(options.dataDir);
+    std::ofstream file;
+    if (!options.out.empty()) {
+        if (namesTheStore(options.out, config.storePath))
+            throw std::invalid_argument("--out names the store " + config.storePath + "; the run would write over it");
+        file.open(options.out);
+        if (!file) throw std::invalid_argument("cannot write " + options.out);
+    }
+    std::ostream& out = options.out.empty() ? std::cout : file;
     engine::Runtime rt(config, std::make_unique<RecordingPlatform>());
+    // What the run does is kept only while a dump is still to come.
+    long lastDump = 0;
+    for (const auto& e : script.events)
+        if (e.kind == ScriptEvent::Dump) lastDump = std::max(lastDump, e.frame);
+    rt.setRecording(lastDump > 0);
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
     scene::buildGame(rt);
@@ -139,7 +170,7 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
     float dt = options.dt;
     std::vector<engine::GameObject*> watched;
     std::set<engine::GameObject*> watchedSet;
-    size_t sounds = 0, opened = 0, vibrations = 0, adCalls = 0;
+    std::vector<engine::AdCall> adCalls;
     ScriptFeeder feeder(script, rt);
 
     for (long f = 1; f <= frames; ++f) {
@@ -151,7 +182,9 @@ int runHeadless(const Options& options, const Script& script, std::ostream& out)
             if (watchedSet.insert(o).second) watched.push_back(o);
         }
         rt.frame(dt);
-        if (wantDump) out << dump(rt, watched, sounds, opened, vibrations, adCalls) << "\n";
+        keepAdCalls(rt, adCalls);
+        if (wantDump) out << dump(rt, watched, adCalls) << "\n";
+        if (f == lastDump) rt.setRecording(false);
         if (rt.quitRequested) break;  // the game has ended itself
     }
     out << storeLine(rt.store()) << "\n";

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <ostream>
-
 #include "app/options.h"
 #include "app/script.h"
 
 namespace app {
 
-// Runs the game without a window or sound device and writes JSON lines to `out`. Returns the exit code;
-// a script that names an unknown element or object stops before the store is opened (exit code 2).
-int runHeadless(const Options& options, const Script& script, std::ostream& out);
+// Runs the game without a window or sound device and writes JSON lines to --out or standard output.
+// Returns the exit code. A script that names an unknown element or object, or an --out that cannot be
+// written or names the store, throws std::invalid_argument before --out or the store is opened.
+int runHeadless(const Options& options, const Script& script);
 
 }  // namespace app

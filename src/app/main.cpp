@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/parse.h"
 #include "app/script.h"
 #include "app/windowed.h"
 
@@ -17,33 +19,31 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!options.script.empty()) {
-            std::ifstream in(options.script);
-            if (!in) throw std::invalid_argument("cannot read script " + options.script);
+            // A folder opens and reads as an empty script; it is no script at all.
+            std::error_code ec;
+            std::ifstream in;
+            if (!std::filesystem::is_directory(options.script, ec)) in.open(options.script);
+            if (!in.is_open() || !in) throw std::invalid_argument("cannot read script " + options.script);
             try {
                 script = app::parseScript(in);
             } catch (const std::invalid_argument& e) {
                 throw std::invalid_argument(options.script + ": " + e.what());
             }
+            if (in.bad()) throw std::invalid_argument("cannot read script " + options.script);
         }
     } catch (const std::invalid_argument& e) {
-        std::cerr << "pistol-range: " << e.what() << "\n"
+        std::cerr << "pistol-range: " << app::printable(e.what()) << "\n"
                   << "try --help\n";
         return 2;
     }
     try {
         if (!options.headless) return app::runWindowed(options, script);
-        if (options.out.empty()) return app::runHeadless(options, script, std::cout);
-        std::ofstream out(options.out);
-        if (!out) {
-            std::cerr << "pistol-range: cannot write " << options.out << "\n";
-            return 2;
-        }
-        return app::runHeadless(options, script, out);
-    } catch (const std::invalid_argument& e) {  // the script names what the scene does not have
-        std::cerr << "pistol-range: " << (options.script.empty() ? "" : options.script + ": ") << e.what() << "\n";
+        return app::runHeadless(options, script);
+    } catch (const std::invalid_argument& e) {  // the script names what the scene does not have, or --out is bad
+        std::cerr << "pistol-range: " << app::printable(e.what()) << "\n";
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "pistol-range: " << e.what() << "\n";
+        std::cerr << "pistol-range: " << app::printable(e.what()) << "\n";
         return 1;
     }
 }

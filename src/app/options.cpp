@@ -2,25 +2,33 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "app/parse.h"
+#include "app/script.h"
 
 namespace app {
 
 const char* usage() {
-    return "usage: pistol-range [options]\n"
-           "  --headless          run without a window or sound, driven by --script\n"
-           "  --frames N          headless: frames to run (default: the script's last frame)\n"
-           "  --dt SECONDS        headless: frame time (default 1/60)\n"
-           "  --script FILE       headless: input script\n"
-           "  --out FILE          headless: where the JSON lines go (default standard output)\n"
-           "  --data-dir DIR      folder of the store (default: the per-user data folder)\n"
-           "  --language NAME     system language name, such as English or Russian\n"
-           "  --size WxH          screen size in pixels (default 1280x768)\n"
-           "  --fullscreen        windowed play: fill the screen\n"
-           "  --seed N            seed of the random generator (default 1)\n"
-           "  --screenshot FILE   write the last frame as a PNG\n"
-           "  --help              this text\n";
+    static const std::string text =
+        "usage: pistol-range [options]\n"
+        "  --headless          run without a window or sound, driven by --script\n"
+        "  --frames N          headless: frames to run, 1 to " +
+        std::to_string(kLastScriptFrame) +
+        " (default: the script's last frame)\n"
+        "  --dt SECONDS        headless: frame time (default 1/60)\n"
+        "  --script FILE       headless: input script, one \"@FRAME EVENT ARGS\" a line, FRAME 1 to " +
+        std::to_string(kLastScriptFrame) +
+        "\n"
+        "  --out FILE          headless: where the JSON lines go (default standard output)\n"
+        "  --data-dir DIR      folder of the store (default: the per-user data folder)\n"
+        "  --language NAME     system language name, such as English or Russian\n"
+        "  --size WxH          screen size in pixels (default 1280x768)\n"
+        "  --fullscreen        windowed play: fill the screen\n"
+        "  --seed N            seed of the random generator (default 1)\n"
+        "  --screenshot FILE   write the last frame as a PNG\n"
+        "  --help              this text\n";
+    return text.c_str();
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -39,8 +47,9 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         else if (a == "--frames") {
             long n = 0;
-            if (!parseLong(value(), n) || n < 1)
-                throw std::invalid_argument("--frames needs a whole number of 1 or more");
+            if (!parseLong(value(), n) || n < 1 || n > kLastScriptFrame)
+                throw std::invalid_argument("--frames needs a whole number from 1 to " +
+                                            std::to_string(kLastScriptFrame));
             o.frames = n;
         } else if (a == "--dt") {
             float dt = 0;

@@ -57,8 +57,10 @@ Script parseScript(std::istream& in) {
         if (w.empty()) continue;
 
         long frame = 0;
-        if (w[0].size() < 2 || w[0][0] != '@' || !parseLong(w[0].substr(1), frame) || frame < 1)
-            fault(lineNo, "expected @FRAME with a frame number of 1 or more, found \"" + w[0] + "\"");
+        if (w[0].size() < 2 || w[0][0] != '@' || !parseLong(w[0].substr(1), frame) || frame < 1 ||
+            frame > kLastScriptFrame)
+            fault(lineNo, "expected @FRAME with a frame number from 1 to " + std::to_string(kLastScriptFrame) +
+                              ", found \"" + w[0] + "\"");
         if (w.size() < 2) fault(lineNo, "missing event after " + w[0]);
         auto it = syntaxes().find(w[1]);
         if (it == syntaxes().end()) fault(lineNo, "unknown event \"" + w[1] + "\"");

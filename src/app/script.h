@@ -7,6 +7,10 @@
 
 namespace app {
 
+// The last frame a script may name: some nineteen days of frames at 60 a second, far below where the
+// frame count or a tap's release frame could overflow.
+constexpr long kLastScriptFrame = 100000000;
+
 struct ScriptEvent {
     enum Kind { TouchDown, TouchMove, TouchUp, PointerDown, PointerUp, Tap, BackDown, BackUp, Accel, Dt, Watch, Dump };
     Kind kind = Dump;

@@ -1,6 +1,7 @@
 #include "engine/ads.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -218,6 +219,11 @@ std::vector<AdCall> LocalAdService::calls(size_t from) const {
     std::lock_guard lock(mutex_);
     if (from >= calls_.size()) return {};
     return {calls_.begin() + static_cast<std::ptrdiff_t>(from), calls_.end()};
+}
+
+std::vector<AdCall> LocalAdService::takeCalls() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(calls_, {});
 }
 
 size_t LocalAdService::callCount() const {

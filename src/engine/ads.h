@@ -96,6 +96,8 @@ public:
     void waitForEvents();
 
     std::vector<AdCall> calls(size_t from = 0) const;
+    // The calls kept so far, which are then no longer kept.
+    std::vector<AdCall> takeCalls();
     size_t callCount() const;
     bool started() const;
     bool childDirected() const;

@@ -1,6 +1,7 @@
 #pragma once
 // Vectors, rotations and the few motion helpers the game code leans on.
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -27,5 +28,11 @@ float moveTowards(float from, float to, float maxStep);
 
 // Positions count as equal when their squared distance is below 1e-10.
 bool sameVector(const Vec3& a, const Vec3& b);
+
+// Takes `value` only when it is finite, so a step that overflows (from an absurd stored setting or sensor
+// reading) leaves the last good pose instead of a NaN that would blank the scene for the rest of the run.
+inline void setIfFinite(float& field, float value) {
+    if (std::isfinite(value)) field = value;
+}
 
 }  // namespace engine

@@ -49,6 +49,7 @@ Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform
     if (current) throw std::logic_error("one game run at a time");
     current = this;
     for (auto init : classInits()) init();
+    ads_->setRecording(recording_);
     store_ = std::make_unique<KeyValueStore>(config_.storePath);
     language_ = config_.language.empty() ? platform_->languageName() : config_.language;
     decimalSeparator_ = config_.decimalSeparator.empty() ? platform_->decimalSeparator() : config_.decimalSeparator;
@@ -277,14 +278,19 @@ bool Runtime::raycast(const Vec3& origin, const Vec3& direction, float length, R
     return found;
 }
 
+void Runtime::setRecording(bool on) {
+    recording_ = on;
+    ads_->setRecording(on);
+}
+
 void Runtime::playOneShot(const GameObject& source, SoundClip* clip, float volume) {
     if (!clip) return;
-    sounds.push_back({clip->name, source.path(), frame_});
+    if (recording_) sounds.push_back({clip->name, source.path(), frame_});
     if (audio_) audio_->play(*clip, source, volume);
 }
 
 void Runtime::openUrl(const std::string& url) {
-    opened.push_back(url);
+    if (recording_) opened.push_back(url);
     platform_->openUrl(url);
 }
 
@@ -294,7 +300,7 @@ void Runtime::quit() {
 }
 
 void Runtime::vibrate(int ms) {
-    vibrations.push_back({ms, frame_});
+    if (recording_) vibrations.push_back({ms, frame_});
     platform_->vibrate(ms);
 }
 

@@ -111,7 +111,10 @@ public:
     void quit();
     void vibrate(int ms);
 
-    // What the run did, for the headless runner and tests.
+    // What the run did, kept only while a reader has asked for it (the headless runner, tests), so a
+    // long session keeps nothing; the advertising calls follow the same switch. A reader may clear what
+    // it has read.
+    void setRecording(bool on);
     std::vector<SoundPlayed> sounds;
     std::vector<std::string> opened;
     std::vector<Vibration> vibrations;
@@ -139,6 +142,7 @@ private:
     float time_ = 0;
     long frame_ = 0;
     bool started_ = false;
+    bool recording_ = false;
 };
 
 // The run in progress.

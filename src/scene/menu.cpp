@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "assets/menu_pictures.h"
@@ -223,6 +224,12 @@ Text& confirmationText(Runtime& rt, const std::string& name, menu_layout::Place 
         line(rt, name, menu_layout::at(place), menu_layout::kConfirmationDepth, color));
 }
 
+// Said once a run: a run may build its scene more than once (the headless runner checks a script first).
+void sayOnce(const std::string& line) {
+    static std::set<std::string> said;
+    if (said.insert(line).second) std::cerr << line << "\n";
+}
+
 }  // namespace
 
 std::string fileAddress(const std::filesystem::path& file) {
@@ -251,14 +258,14 @@ std::string privacyPolicyAddress(const std::string& buildAddress, const std::vec
         if (found != shipped.end()) {
             address = fileAddress(*found);
         } else if (!shipped.empty()) {
-            std::cerr << "pistol-range: the privacy policy is missing from " << shipped.back().string() << "\n";
+            sayOnce("pistol-range: the privacy policy is missing from " + shipped.back().string());
             address = fileAddress(shipped.back());
         }
     }
     const char* override = std::getenv("PISTOL_RANGE_PRIVACY_URL");
     if (!override || !*override) return address;
     if (plainAddress(override)) return override;
-    std::cerr << "pistol-range: PISTOL_RANGE_PRIVACY_URL is not a plain http(s) address; using " << address << "\n";
+    sayOnce("pistol-range: PISTOL_RANGE_PRIVACY_URL is not a plain http(s) address; using " + address);
     return address;
 }
 

@@ -97,3 +97,26 @@ TEST(Camera, TurnsByTheAimAnglesAndTurnsTheAimLightTheOtherWay) {
         EXPECT_NEAR(std::fabs(glm::dot(light, engine::euler(c.light))), 1.0f, 1e-6f);
     }
 }
+
+TEST(Camera, AnAbsurdStoredSensitivityNeverTurnsTheViewNonFinite) {
+    GameRun run;
+    basicModule::fireMetod = 0;
+    aiming_test::raisePistol(run);
+    basicModule::chuvUpr = 2147483648.0f;  // only an edited store holds one
+    auto finite = [](const engine::Quat& q) {
+        return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+    };
+    // The finger held off the stick's centre: each step overshoots by some 36 million times the gap.
+    run.input().touchDown(0, aiming_test::pixels(run, 0.9f, 0.45f));
+    run.frames(1, aiming_test::kFrame);
+    // Large finite steps are still taken by the rule: up past the goal, then back past it.
+    const float goal = upravlenie::celUgolX, k = basicModule::chuvUpr, dt = aiming_test::kFrame;
+    const float up = 0.0f + (goal - 0.0f) * k * dt;
+    EXPECT_FLOAT_EQ(upravlenie::tekUgolX, up - (up - goal) * k * dt);
+    for (int i = 0; i < 30; ++i) {
+        run.frames(1, aiming_test::kFrame);
+        ASSERT_TRUE(std::isfinite(upravlenie::tekUgolX) && std::isfinite(upravlenie::tekUgolY)) << "frame " << i;
+        ASSERT_TRUE(finite(run.object("uprCamera").rotation()));
+        ASSERT_TRUE(finite(run.object("uprCamera/podsvetka").rotation()));
+    }
+}

@@ -237,6 +237,24 @@ TEST(HeldPistol, TiltModeTakesTheRestTiltAtArrivalAndSwaysTheShot) {
     EXPECT_NEAR(angleBetween(shot.forward(), camera.forward()), angleBetween(f, {0, 0, 1}), 1e-3f);
 }
 
+TEST(HeldPistol, AnAbsurdTiltReadingKeepsTheLastFiniteSway) {
+    GameRun run;
+    basicModule::simulatorOn = true;
+    raisePistol(run);
+    engine::GameObject& pistol = run.object("uprPistol");
+    run.input().setAcceleration({0.5f, 0.0f, -0.8f});
+    run.frames(5, kFrame);
+    const engine::Quat swayed = pistol.localRotation;
+    run.input().setAcceleration({3e38f, -3e38f, -0.8f});  // twelve times that is beyond any float
+    run.frames(10, kFrame);
+    EXPECT_EQ(pistol.localRotation, swayed);
+    EXPECT_TRUE(std::isfinite(run.object("raschetPuli").forward().x));
+    // A sane reading sways it again.
+    run.input().setAcceleration({0.0f, 0.0f, -0.8f});
+    run.frames(60, kFrame);
+    EXPECT_LT(angleBetween(pistol.localRotation * engine::Vec3(0, 0, 1), {0, 0, 1}), 0.6f);
+}
+
 TEST(HeldPistol, StickModeHasNoSway) {
     GameRun run;
     run.input().setAcceleration({0.3f, -0.4f, -0.8f});

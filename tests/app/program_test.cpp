@@ -1,10 +1,13 @@
 // Runs the real program, as a player or a script would.
+#include "support/program.h"
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
-
-#include "support/program.h"
+#include <iterator>
 
 namespace fs = std::filesystem;
 using testing_support::freshDir;
@@ -42,4 +45,73 @@ TEST(Program, UnknownOptionsAreErrors) {
     auto help = runProgram({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(Program, ARefusedRunLeavesAnEarlierOutputAndTheStoreAsTheyWere) {
+    const fs::path d = freshDir("refused-out");
+    ASSERT_EQ(runProgram({"--headless", "--frames", "2", "--data-dir", d.string()}).code, 0);
+    const fs::path store = d / "store.sqlite";
+    const fs::path out = d / "earlier.jsonl";
+    std::ofstream(out) << "kept\n";
+    auto bytes = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string storeBefore = bytes(store);
+    struct Case {
+        std::string script, out, says;
+    };
+    const Case cases[] = {
+        {writeScript(d, "@2 tap noSuchButton\n", "name.txt"), out.string(), "no screen element"},
+        {writeScript(d, "@9223372036854775807 tap menyPlay\n", "frame.txt"), out.string(), "from 1 to 100000000"},
+        {d.string(), out.string(), "cannot read script"},  // a folder is no script
+        {writeScript(d, "@1 dump\n", "good.txt"), store.string(), "names the store"},
+        {writeScript(d, "@1 dump\n", "good.txt"), store.string() + "-wal", "names the store"},
+    };
+    for (const Case& c : cases) {
+        auto r = runProgram({"--headless", "--data-dir", d.string(), "--script", c.script, "--out", c.out});
+        EXPECT_EQ(r.code, 2) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(bytes(out), "kept\n") << c.says;
+        EXPECT_EQ(bytes(store), storeBefore) << c.says;
+    }
+}
+
+TEST(Program, ScriptFaultsReachTheTerminalEscaped) {
+    const fs::path d = freshDir("escaped");
+    auto r = runProgram(
+        {"--headless", "--data-dir", d.string(), "--script", writeScript(d, "@1 tap \x1b]0;owned\x07\n@2 \xff\n")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err.find_first_of("\x1b\x07\xff"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\\xff"), std::string::npos) << r.err;
+    r = runProgram({"--headless", "--data-dir", d.string(), "--script", writeScript(d, "@2 tap \x1b[2J\n")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("no screen element named \"\\x1b[2J\""), std::string::npos) << r.err;
+}
+
+TEST(Program, ABadPrivacyAddressIsReportedOncePerRun) {
+    const fs::path d = freshDir("privacy-once");
+    setenv("PISTOL_RANGE_PRIVACY_URL", "javascript:alert(1)", 1);
+    auto r = runProgram({"--headless", "--frames", "2", "--data-dir", d.string()});
+    unsetenv("PISTOL_RANGE_PRIVACY_URL");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lines(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("PISTOL_RANGE_PRIVACY_URL"), std::string::npos) << r.err;
+}
+
+TEST(Program, RowsAnotherProgramLeftInTheStoreHarmNothing) {
+    const fs::path d = freshDir("foreign-rows");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((d / "store.sqlite").string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES(NULL, 1), "
+                           "('fireDistance', 25), ('note', 'text')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto r = runProgram({"--headless", "--frames", "2", "--data-dir", d.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("\"fireDistance\":25,"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("note"), std::string::npos) << r.out;
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/options.h"
+#include "app/parse.h"
 #include "app/script.h"
 
 TEST(Script, ParsesEventsInFrameOrder) {
@@ -26,7 +27,8 @@ TEST(Script, ErrorsNameTheirLine) {
     for (Case c : {Case{"@1 dump\n@0 dump\n", "line 2:"}, Case{"dump\n", "line 1:"}, Case{"@1 jump\n", "unknown event"},
                    Case{"@1 dump\n\n@2 accel 1 2\n", "line 3:"}, Case{"@1 touch-down x 0 0\n", "touch id"},
                    Case{"@1 pointer-down 0.5 abc\n", "expected a number"}, Case{"@1 dt -1\n", "dt needs"},
-                   Case{"@x dump\n", "line 1:"}}) {
+                   Case{"@x dump\n", "line 1:"}, Case{"@9223372036854775807 tap menyPlay\n", "from 1 to 100000000"},
+                   Case{"@100000001 dump\n", "from 1 to 100000000"}, Case{"@99999999999999999999 dump\n", "line 1:"}}) {
         std::istringstream in(c.text);
         try {
             app::parseScript(in);
@@ -37,15 +39,47 @@ TEST(Script, ErrorsNameTheirLine) {
     }
 }
 
+TEST(Script, TheLastReachableFrameIsAccepted) {
+    std::istringstream in("@100000000 tap menyPlay\n");
+    EXPECT_EQ(app::parseScript(in).lastFrame(), 100000001L);
+}
+
+TEST(Script, TextShownToThePlayerKeepsUtf8AndEscapesTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"menyPlay", "menyPlay"},
+        {"\xd0\x9f\xd1\x83\xd1\x81\xd0\xba", "\xd0\x9f\xd1\x83\xd1\x81\xd0\xba"},  // Cyrillic stays
+        {"a\x1b]0;x\x07"
+         "b",
+         "a\\x1b]0;x\\x07b"},
+        {"tab\there\x7f", "tab\\x09here\\x7f"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},                         // a C1 control, well formed
+        {"\xc0\xaf", "\\xc0\\xaf"},                // an overlong slash
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},       // a surrogate
+        {"\xe2\x82", "\\xe2\\x82"},                // cut short
+        {"\xf0\x9f\x8e\xaf", "\xf0\x9f\x8e\xaf"},  // a four-byte character stays
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(app::printable(in), out) << out;
+}
+
 TEST(Options, GoodAndBadValues) {
-    app::Options o = app::parseOptions({"--headless", "--frames", "3", "--size", "800x480", "--dt", "0.05", "--seed", "9"});
+    app::Options o =
+        app::parseOptions({"--headless", "--frames", "3", "--size", "800x480", "--dt", "0.05", "--seed", "9"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(*o.frames, 3);
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 480);
     EXPECT_FLOAT_EQ(o.dt, 0.05f);
     EXPECT_EQ(o.seed, 9u);
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--frames", "0"}, {"--frames"}, {"--size", "800"},
-                                         {"--dt", "0"}, {"--bogus"}, {"--seed", "-1"}, {"--size", "10x10"}})
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--frames", "0"},
+                                         {"--frames"},
+                                         {"--size", "800"},
+                                         {"--dt", "0"},
+                                         {"--bogus"},
+                                         {"--seed", "-1"},
+                                         {"--size", "10x10"},
+                                         {"--frames", "100000001"}})
         EXPECT_THROW(app::parseOptions(bad), std::invalid_argument) << bad[0];
 }

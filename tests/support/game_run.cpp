@@ -17,6 +17,7 @@ GameRun::GameRun(const RunOptions& o) {
     c.storePath = o.storePath;
     c.seed = o.seed;
     rt_ = std::make_unique<engine::Runtime>(c);
+    rt_->setRecording(true);  // tests look at the sounds, pages, vibrations and advertising calls
     if (o.buildScene) {
         scene::buildGame(*rt_);
         rt_->start();
