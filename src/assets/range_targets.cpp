@@ -88,6 +88,10 @@ SolidModel plateWheel(engine::Resources& r, float wheelRadius, float axleLength)
     });
 }
 
+SolidModel plateApron(engine::Resources& r, float width, float height) {
+    return cachedSolid(r, "fartuk", [&] { return Solid().box({0, 0, 0}, {width, height, kPlateApronThickness}); });
+}
+
 engine::SoundClip* ricochetClip(engine::Resources& r) {
     return cachedClip(r, "rikoshet", [] { return ricochetSound("rikoshet"); });
 }

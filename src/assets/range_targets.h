@@ -29,6 +29,10 @@ SolidModel plate(engine::Resources& r);
 // cover though the wheel's middle lies below the cover's top.
 inline constexpr float kPlateHubRadius = 0.3f;
 SolidModel plateWheel(engine::Resources& r, float wheelRadius, float axleLength);
+// A steel apron before the lower part of the wheel, as turning-plate targets have: a plate `width` across and
+// `height` high, centred on its origin, its faces toward -z and +z.
+inline constexpr float kPlateApronThickness = 0.012f;
+SolidModel plateApron(engine::Resources& r, float width, float height);
 
 engine::SoundClip* ricochetClip(engine::Resources& r);
 

@@ -26,9 +26,54 @@ namespace {
 
 using assets::kPaperSide;
 using assets::kPaperThickness;
+using assets::kPlateRadius;
 using assets::kPlateThickness;
 constexpr float kWheelRadius = 0.6f;  // plate centres from the rig's axis
 constexpr float kRigDepth = 15.0f;
+constexpr float kPlatesUp = 1.0f;  // the plates' rig origin, on the wheel's axis, while the rig is up
+const engine::Color kSteel{0.24f, 0.25f, 0.27f, 1};
+
+// The plates' apron: a broken plate comes back once its centre is below 1.05, its rim then at most
+// kPlateRadius higher. The apron stands just before the plates, and its top edge hides that rim on the
+// plate's back face from the nearer eye (the farther one looks flatter over it) with 3 mm to spare: it
+// hides no more of the wheel than the come-back needs, and the cover hides the rest below.
+constexpr float kApronBack = kRigDepth - 0.04f;  // its face toward the plates
+constexpr float kApronWidth = 1.6f;              // the wheel with its plates is 1.46 across
+constexpr float kComeBackRim = 1.05f + kPlateRadius;
+constexpr float kApronTop =
+    room::kEyeY -
+    (room::kEyeY - kComeBackRim) * (kApronBack - room::kNearEyeZ) / (kRigDepth + kPlateThickness - room::kNearEyeZ) +
+    0.003f;
+// The apron's middle from the rig's origin: it stands on the floor while the rig is up.
+const Vec3 kApronFromAxis{0, kApronTop * 0.5f - kPlatesUp,
+                          kApronBack - assets::kPlateApronThickness * 0.5f - kRigDepth};
+
+// The apron rides on the plates' rig so that it rises and sinks with it, but the rig turns as a whole with
+// its wheel: each frame, after the rig's turn, the apron takes the turn back and stands level again, and
+// its shape on the wheel's stand goes with it, so a shot meets it as part of that stand.
+class ApronHolder : public engine::Behaviour {
+public:
+    // Gives the stand one more shape, the apron's `shape` in the apron's own frame.
+    ApronHolder(GameObject& stand, const engine::Collider& shape)
+        : stand_(stand), shape_(shape), index_(stand.colliders.size()) {
+        stand.addCollider(shape);
+    }
+    void Update() override { hold(); }
+
+    void hold() {
+        GameObject& apron = gameObject();
+        apron.setRotation({1, 0, 0, 0});
+        apron.setPosition(apron.parent()->position() + kApronFromAxis);
+        const engine::Quat toStand = glm::inverse(stand_.rotation());
+        stand_.colliders[index_] =
+            movedShape(shape_, toStand * (apron.position() - stand_.position()), toStand * apron.rotation());
+    }
+
+private:
+    GameObject& stand_;
+    engine::Collider shape_;
+    size_t index_;
+};
 
 // The rig stands at depth 15 and rises to height 1; the paper's face lies in the rig's plane, so a hit
 // on it is as deep as the ten's centre and only its distance across the paper counts.
@@ -56,8 +101,8 @@ GameObject& paperTarget(engine::Runtime& rt) {
 // A wheel facing the shooter: the rig's own y axis, about which it turns, points back down the range, so
 // the plates go round in the upright plane, rise over the cover and sink behind it again. Its hub is wide
 // enough to show above the cover while the rig is up. A broken plate comes back once its centre dips below
-// 1.05, where its rim (at most 1.18) lies below the line of sight over the cover at either distance (about
-// 1.195 at distance 15, 1.20 at 25), so the shooter never sees it come back.
+// 1.05, its rim then at most 1.18 high: the line of sight over the cover clears only about 1.13 there, so
+// the apron before the wheel's lower part (top at about 1.185) hides the come-back from both distances.
 void plates(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create("uprMishen2");
@@ -68,8 +113,14 @@ void plates(engine::Runtime& rt) {
     GameObject& hub = s.create("M2Stoika", &rig);
     const assets::SolidModel stand =
         assets::plateWheel(rt.resources(), kWheelRadius, room::kBackWallZ - kRigDepth - 0.07f);
-    hub.addRenderer(stand.mesh, look({0.24f, 0.25f, 0.27f, 1}));
+    hub.addRenderer(stand.mesh, look(kSteel));
     addColliders(hub, stand.colliders);
+
+    GameObject& apron = s.create("fartuk", &rig);
+    const assets::SolidModel sheet = assets::plateApron(rt.resources(), kApronWidth, kApronTop);
+    apron.addRenderer(sheet.mesh, look(kSteel));
+    // Added after the rig's behaviour, so in every frame it runs after the turn.
+    s.addBehaviour<ApronHolder>(apron, hub, sheet.colliders.front()).hold();
 
     GameObject** plate[] = {&wheel.mish1, &wheel.mish2, &wheel.mish3, &wheel.mish4};
     GameObject** marker[] = {&wheel.mishen1, &wheel.mishen2, &wheel.mishen3, &wheel.mishen4};

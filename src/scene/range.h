@@ -26,14 +26,18 @@ inline engine::Collider boxCollider(engine::Vec3 centre, engine::Vec3 size) {
     return c;
 }
 
+// A shape drawn in a frame that stands at `offset` in an object's frame, turned by `turn`, as a shape of
+// that object.
+inline engine::Collider movedShape(engine::Collider c, engine::Vec3 offset, engine::Quat turn) {
+    c.center = offset + turn * c.center;
+    c.rotation = turn * c.rotation;
+    return c;
+}
+
 // Gives `o` the shapes, drawn in a frame that stands at `offset` in the object's frame, turned by `turn`.
 inline void addColliders(engine::GameObject& o, const std::vector<engine::Collider>& shapes,
                          engine::Vec3 offset = {0, 0, 0}, engine::Quat turn = {1, 0, 0, 0}) {
-    for (engine::Collider c : shapes) {
-        c.center = offset + turn * c.center;
-        c.rotation = turn * c.rotation;
-        o.addCollider(c);
-    }
+    for (const engine::Collider& c : shapes) o.addCollider(movedShape(c, offset, turn));
 }
 
 // Gives a shot object the shot resolution, handing it the range's and the room's objects it tells apart.

@@ -252,7 +252,7 @@ void buildRoom(engine::Runtime& rt) {
 
     // The shooter's eye. Its behaviour comes with the aiming; here it has its place and its lens.
     GameObject& cam = rt.scene().create("uprCamera");
-    cam.localPosition = {0, 1.6f, -1};
+    cam.localPosition = {0, kEyeY, kNearEyeZ};
     engine::Camera lens;
     lens.verticalFov = 40;
     lens.nearPlane = 0.05f;

@@ -142,7 +142,7 @@ Plate plate(GameBench& b, int n) {
 
 }  // namespace
 
-// Behind the cover, where the shooter cannot see it, a hit plate is hidden and shown again in one step.
+// Behind the apron, where the shooter cannot see it, a hit plate is hidden and shown again in one step.
 TEST(ShotsInTheRange, APlateHitBelowTheComeBackHeightNeverDisappears) {
     GameBench b;
     raisePlates(b);
@@ -154,7 +154,7 @@ TEST(ShotsInTheRange, APlateHitBelowTheComeBackHeightNeverDisappears) {
     }
     ASSERT_NE(low, 0);
     const Plate p = plate(b, low);
-    range_test::fireFrom(b.run, b.shot, {p.centre.x, p.centre.y, 14.6f}, {0, 0, 1});
+    range_test::fireFrom(b.run, b.shot, {p.centre.x, p.centre.y, 14.98f}, {0, 0, 1});  // between apron and plate
     EXPECT_EQ(basicModule::rezVistrel, 10);
     EXPECT_TRUE(uprOskolki::Raskol);
     EXPECT_FLOAT_EQ(uprOskolki::Centr_X, p.centre.x);

@@ -94,6 +94,8 @@ TEST(HitShapes, EveryDrawnPartOfAStandIsThatStand) {
                             {"the hub", "M2Stoika", {0.05f, -0.04f, 0.03f}, "M2Stoika"},
                             {"a spoke between the hub and a plate", "M2Stoika", {0, -0.035f, 0.4f}, "M2Stoika"},
                             {"the axle behind the hub, from above", "M2Stoika", {0, -0.5f, 0}, "M2Stoika", {0, -1, 0}},
+                            // Its top 0.59 over its middle, so this is above the cover.
+                            {"the apron's top corner", "fartuk", {0.78f, 0.57f, 0}, "M2Stoika"},
                         });
         // The hub's top shows above the line of sight over the cover, where the shooter can hit it.
         engine::RayHit hit;
