@@ -17,6 +17,9 @@ if [ "$(id -u)" -eq 0 ]; then
   SUDO=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   SUDO=(sudo -n)
+elif command -v sudo >/dev/null 2>&1 && [ -t 0 ] && (: </dev/tty) 2>/dev/null; then
+  # A player at a terminal: sudo may ask for the password there.
+  SUDO=(sudo)
 else
   echo "error: these Debian packages are missing: ${missing[*]}" >&2
   echo "Install them as root (apt-get install ${missing[*]}) or give this user sudo, then run again." >&2

@@ -12,22 +12,30 @@ namespace app {
 const char* usage() {
     static const std::string text =
         "usage: pistol-range [options]\n"
-        "  --headless          run without a window or sound, driven by --script\n"
-        "  --frames N          headless: frames to run, 1 to " +
+        "Plays in a window; --headless runs the same game without one.\n"
+        "  --help              this text\n"
+        "In both modes:\n"
+        "  --script FILE       input script, one \"@FRAME EVENT ARGS\" a line, FRAME 1 to " +
         std::to_string(kLastScriptFrame) +
-        " (default: the script's last frame)\n"
-        "  --dt SECONDS        headless: frame time (default 1/60)\n"
-        "  --script FILE       headless: input script, one \"@FRAME EVENT ARGS\" a line, FRAME 1 to " +
+        ";\n"
+        "                      its dumps and the store's entries go out as JSON lines\n"
+        "  --out FILE          where the JSON lines go (default standard output)\n"
+        "  --frames N          frames to run, 1 to " +
         std::to_string(kLastScriptFrame) +
-        "\n"
-        "  --out FILE          headless: where the JSON lines go (default standard output)\n"
+        " (default: the script's last frame, or in a window\n"
+        "                      until it is closed)\n"
         "  --data-dir DIR      folder of the store (default: the per-user data folder)\n"
         "  --language NAME     system language name, such as English or Russian\n"
-        "  --size WxH          screen size in pixels (default 1280x768)\n"
-        "  --fullscreen        windowed play: fill the screen\n"
+        "  --size WxH          screen size in pixels (headless default 1280x768; a window's default is the\n"
+        "                      largest 5:3 size up to 1280x768 that fits the screen, and a larger request\n"
+        "                      is made smaller to fit)\n"
         "  --seed N            seed of the random generator (default 1)\n"
         "  --screenshot FILE   write the last frame as a PNG\n"
-        "  --help              this text\n";
+        "Windowed only:\n"
+        "  --fullscreen        fill the screen\n"
+        "Headless only:\n"
+        "  --headless          run without a window or sound\n"
+        "  --dt SECONDS        frame time (default 1/60; a window takes the real clock's)\n";
     return text.c_str();
 }
 
@@ -75,6 +83,7 @@ Options parseOptions(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--size needs WIDTHxHEIGHT in pixels, such as 1280x768");
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+            o.sizeGiven = true;
         } else if (a == "--seed") {
             long s = 0;
             if (!parseLong(value(), s) || s < 0 || s > 4294967295L)

@@ -17,8 +17,9 @@ struct Options {
     std::string dataDir;
     std::string language;
     std::string screenshot;
-    int width = 1280;
+    int width = 1280;  // headless, or a window's request when sizeGiven
     int height = 768;
+    bool sizeGiven = false;
     std::uint32_t seed = 1;
     bool help = false;
 };

@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
 #include "app/data_dir.h"
 #include "app/script_feeder.h"
+#include "app/script_output.h"
+#include "engine/frame_loop.h"
 #include "engine/runtime.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/gl_window.h"
 #include "engine/sdl/input_pump.h"
+#include "engine/sdl/offscreen.h"
 #include "engine/sdl/platform.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/screenshot.h"
@@ -28,7 +32,10 @@ struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
 
-constexpr float kLongestFrame = 1.0f / 3.0f;  // a stall must not fling objects across the range
+// While the game is away, how long one wait for the window system's news may last.
+constexpr int kAwayWaitMs = 500;
+// Seconds of each frame spent sending content to the GPU until all of it is there.
+constexpr double kUploadPerFrame = 0.004;
 }  // namespace
 
 int runWindowed(const Options& options, const Script& script) {
@@ -37,9 +44,26 @@ int runWindowed(const Options& options, const Script& script) {
         std::cerr << "pistol-range: SDL does not start: " << SDL_GetError() << "\n";
         return 1;
     }
+    auto platformOwner = std::make_unique<engine::sdl::SdlPlatform>();
+    engine::sdl::SdlPlatform& platform = *platformOwner;
+    engine::RuntimeConfig config;
+    config.seed = options.seed;
+    config.storePath = storePath(options.dataDir);
+    config.language = options.language.empty() ? platform.languageName() : options.language;
+
+    // The frame's size is not known yet; names do not depend on it.
+    checkScriptNames(options, script, config);
+    // Written only with a script or --out: a player's session prints nothing.
+    std::ofstream file;
+    std::ostream& out = openOutput(options, config.storePath, file);
+    const bool scripted = !options.script.empty() || !options.out.empty();
+
     engine::sdl::WindowSettings ws;
+    ws.title = scene::windowTitle(config.language);
     ws.width = options.width;
     ws.height = options.height;
+    ws.sizeGiven = options.sizeGiven;
+    ws.fitScreen = true;
     ws.fullscreen = options.fullscreen;
     std::string error;
     auto window = engine::sdl::GlWindow::open(ws, error);
@@ -47,25 +71,25 @@ int runWindowed(const Options& options, const Script& script) {
         std::cerr << "pistol-range: no window: " << error << "\n";
         return 1;
     }
+    const engine::sdl::Size frame = window->frame();
+    if (window->sizeReduced())
+        std::cerr << "pistol-range: --size " << options.width << "x" << options.height
+                  << " does not fit the screen; the window opens at " << frame.width << "x" << frame.height << "\n";
+    window->setIcon(scene::windowIcon());
     engine::sdl::Renderer renderer;
 
-    engine::RuntimeConfig config;
-    config.screenWidth = window->width();
-    config.screenHeight = window->height();
-    config.seed = options.seed;
-    config.storePath = storePath(options.dataDir);
-    config.language = options.language;
-    auto platformOwner = std::make_unique<engine::sdl::SdlPlatform>();
-    engine::sdl::SdlPlatform& platform = *platformOwner;
+    config.screenWidth = frame.width;
+    config.screenHeight = frame.height;
     engine::Runtime rt(config, std::move(platformOwner));
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
     engine::sdl::SdlAudio audio;
     rt.setAudio(&audio);
-    engine::sdl::InputPump pump(rt.input(), platform, window->width(), window->height());
+    engine::sdl::InputPump pump(rt.input(), platform, frame.width, frame.height);
+    pump.setLetterbox(window->pointerLetterbox());
     // No ad is drawn, so nobody can close an interstitial: it closes by itself, as a watched one would.
     rt.ads().setCloseDelay(std::chrono::seconds(2));
-    rt.ads().setRecording(false);  // nothing reads the calls here, and the log would grow every frame
+    ScriptOutput output(rt, script, out);
 
     scene::buildGame(rt);
     rt.start();
@@ -74,30 +98,46 @@ int runWindowed(const Options& options, const Script& script) {
     const long lastFrame = options.frames.value_or(script.events.empty() ? 0 : std::max(1L, script.lastFrame()));
     ScriptFeeder feeder(script, rt);
     float scriptDt = options.dt;
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 before = SDL_GetPerformanceCounter();
-    bool closed = false;
-    for (long f = 1; !closed; ++f) {
+    engine::SteadyClock clock;
+    engine::FrameLoop loop(rt, clock, engine::FramePacer(window->refreshRate(), window->vsyncSet()));
+    bool closed = false, uploaded = false;
+    auto handle = [&](const SDL_Event& e) {
+        if (auto w = engine::sdl::windowEventOf(e)) loop.windowEvent(*w);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            window->resized();
+            pump.setLetterbox(window->pointerLetterbox());
+        }
+        if (!pump.handle(e)) closed = true;
+    };
+    for (long f = 1; !closed;) {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (!pump.handle(e)) closed = true;
-        if (closed) break;
+        if (loop.paused()) {
+            // Away, as a phone's app in the background: nothing steps or draws, and the loop sleeps in
+            // the wait for the window system's news.
+            if (SDL_WaitEventTimeout(&e, kAwayWaitMs)) handle(e);
+        }
+        while (!closed && SDL_PollEvent(&e)) handle(e);
+        if (closed || loop.paused()) continue;
         pump.update();
-        feeder.feed(f, scriptDt);
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = std::min(kLongestFrame, static_cast<float>(now - before) / static_cast<float>(ticksPerSecond));
-        before = now;
-        rt.frame(dt);
-        renderer.render(rt, window->width(), window->height());
+        auto events = feeder.feed(f, scriptDt);
+        loop.step();
+        output.frameDone(f, events);
+        renderer.render(rt, window->letterbox());
         if (rt.quitRequested || platform.quitRequested || (lastFrame > 0 && f >= lastFrame)) break;
         window->present();
+        // Behind the splash, a little each frame, the rest of the content goes to the GPU, so that no
+        // later frame (a series' start, the results panel) stalls on its first showing.
+        if (f > 1 && !uploaded) uploaded = renderer.upload(rt, kUploadPerFrame);
+        loop.presented();
+        ++f;
     }
 
+    if (scripted) output.finish();
     if (!options.screenshot.empty()) {
-        // Drawn once more: after a swap the back buffer no longer holds the frame.
-        renderer.render(rt, window->width(), window->height());
-        auto pixels = renderer.readPixels(window->width(), window->height());
-        if (!engine::sdl::savePng(options.screenshot, pixels, window->width(), window->height(), error)) {
+        // The frame at its own size, whatever the window's is now.
+        std::vector<std::uint32_t> pixels;
+        if (!engine::sdl::renderFrame(renderer, rt, pixels, error) ||
+            !engine::sdl::savePng(options.screenshot, pixels, rt.screenWidth(), rt.screenHeight(), error)) {
             std::cerr << "pistol-range: no screenshot: " << error << "\n";
             return 1;
         }

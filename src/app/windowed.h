@@ -5,7 +5,9 @@
 
 namespace app {
 
-// Plays the game in a window; a script, when given, is fed in as in a headless run.
+// Plays the game in a window; a script, when given, is fed in as in a headless run, and its dumps and the
+// store line at the end go to --out or standard output as there. A script that names what the scene does
+// not have, or a bad --out, throws std::invalid_argument before any window opens.
 int runWindowed(const Options& options, const Script& script);
 
 }  // namespace app

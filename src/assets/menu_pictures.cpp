@@ -377,6 +377,15 @@ engine::Texture* menuMaskPicture(engine::Resources& r) {
     return cachedTexture(r, "maskaZatenen", [] { return canvas("maskaZatenen", 4, 4, {0, 0, 0, 1}); });
 }
 
+engine::Texture windowIconPicture(int size) {
+    Texture t = canvas("windowIcon", size, size);
+    const float s = static_cast<float>(size);
+    paperTarget(t, s / 2, s / 2, s * 0.47f);
+    fillCircle(t, s * 0.58f, s * 0.6f, s * 0.06f, {0.05f, 0.05f, 0.05f, 1});
+    fillRing(t, s * 0.58f, s * 0.6f, s * 0.06f, s * 0.085f, {0.6f, 0.55f, 0.45f, 1});
+    return t;
+}
+
 engine::Texture* menuSplashPicture(engine::Resources& r, bool russian) {
     const std::string name = russian ? "zastavkaRus" : "zastavkaEng";
     return cachedTexture(r, name, [=] { return splashPicture(name, russian); });

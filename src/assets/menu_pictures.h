@@ -38,4 +38,7 @@ engine::Texture* menuMaskPicture(engine::Resources& r);
 // 800 x 480 (drawn at that size): the range's emblem and the game's title.
 engine::Texture* menuSplashPicture(engine::Resources& r, bool russian);
 
+// The window's icon, `size` pixels square: the splash's paper target with a hole in it, on nothing.
+engine::Texture windowIconPicture(int size);
+
 }  // namespace assets

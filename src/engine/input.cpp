@@ -57,6 +57,16 @@ void Input::beginFrame() {
     }
     pending_ = std::move(later);
 
+    // The back key changes at most once a frame; presses that change nothing are used up on the way.
+    while (!backPending_.empty()) {
+        bool held = backPending_.front();
+        backPending_.pop_front();
+        if (held != back_) {
+            back_ = held;
+            break;
+        }
+    }
+
     // The pointer follows the touch that went down while no pointer touch was held.
     pointerPressed_ = pointerReleased_ = false;
     Touch* p = pointerId_ >= 0 ? find(pointerId_) : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Touches, the pointer (the first touch), the back key and the accelerometer as one frame sees them.
 // A backend queues raw events between frames; beginFrame() turns them into this frame's state. A touch
-// changes phase at most once per frame, so a down and an up that arrive together span two frames.
+// changes phase at most once per frame, so a down and an up that arrive together span two frames; the
+// back key is queued the same way, so a press shorter than a frame is still seen held for one frame.
 
 #include <deque>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     void touchDown(int id, Vec2 pixels);
     void touchMove(int id, Vec2 pixels);
     void touchUp(int id, Vec2 pixels);
-    void setBackHeld(bool held) { back_ = held; }
+    void setBackHeld(bool held) { backPending_.push_back(held); }
     void setAcceleration(Vec3 a) { accel_ = a; }
     void beginFrame();
 
@@ -53,6 +54,7 @@ private:
     bool pointerHeld_ = false, pointerPressed_ = false, pointerReleased_ = false;
     Vec2 pointerPos_{0, 0};
     bool back_ = false;
+    std::deque<bool> backPending_;
     Vec3 accel_{0, 0, -1};
 };
 

@@ -30,6 +30,7 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual void play(const SoundClip& clip, const GameObject& source, float volume) = 0;
+    virtual void setPaused(bool /*paused*/) {}  // what plays holds still while the game is away
 };
 
 struct RayHit {
@@ -79,6 +80,7 @@ public:
     PlatformBackend& platformBackend() { return *platform_; }
     LocalAdService& ads() { return *ads_; }
     void setAudio(AudioBackend* audio) { audio_ = audio; }
+    AudioBackend* audio() const { return audio_; }
     void setTextMeasurer(const TextMeasurer* m) { measurer_ = m ? m : &fallbackMeasurer_; }
     const TextMeasurer& textMeasurer() const { return *measurer_; }
 

@@ -1,5 +1,7 @@
 #include "scene/game_scene.h"
 
+#include "assets/menu_pictures.h"
+#include "core/language.h"
 #include "scene/parts.h"
 
 namespace scene {
@@ -17,5 +19,11 @@ void buildGame(engine::Runtime& rt) {
     buildAds(rt);
     rt.resources().finishBatch();
 }
+
+std::string windowTitle(const std::string& languageName) {
+    return isRussianLanguage(languageName) ? "Тир" : "Pistol Range";
+}
+
+engine::Texture windowIcon() { return assets::windowIconPicture(64); }
 
 }  // namespace scene

@@ -1,6 +1,10 @@
 #pragma once
 // The authored scene: every object of the game with its place, look, collider, sound and behaviour.
 
+#include <string>
+
+#include "engine/resources.h"
+
 namespace engine {
 class Runtime;
 }
@@ -9,5 +13,10 @@ namespace scene {
 
 // Makes the content and every object of the game in scene order. Runs no step.
 void buildGame(engine::Runtime& rt);
+
+// The game's name and picture for its window, as a project's settings hold them; the name follows the
+// language rule for the system language `languageName`.
+std::string windowTitle(const std::string& languageName);
+engine::Texture windowIcon();
 
 }  // namespace scene

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -47,6 +48,41 @@ TEST(Program, UnknownOptionsAreErrors) {
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
 }
 
+TEST(Program, AWindowedRunWritesTheSameDumpAndStoreLinesAsAHeadlessOne) {
+    const std::string script = "@1 watch uprCamera\n@2 dump\n@4 watch menyPlay\n@4 dump\n";
+    std::vector<std::string> lines[2];
+    for (int windowed = 0; windowed < 2; ++windowed) {
+        fs::path d = freshDir(windowed ? "windowed-dump" : "headless-dump");
+        std::vector<std::string> args = {"--size",     "400x240",
+                                         "--data-dir", d.string(),
+                                         "--script",   writeScript(d, script),
+                                         "--out",      (d / "out.jsonl").string()};
+        if (!windowed) args.insert(args.begin(), "--headless");
+        auto r = runProgram(args);
+        if (windowed && r.code != 0 && r.err.find("no window") != std::string::npos)
+            GTEST_SKIP() << "no offscreen window on this machine: " << r.err;
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "") << "the lines go to --out";
+        std::ifstream in(d / "out.jsonl");
+        for (std::string l; std::getline(in, l);) lines[windowed].push_back(l);
+    }
+    ASSERT_EQ(lines[1].size(), 3u);
+    ASSERT_EQ(lines[0].size(), 3u);
+    // The clocks differ (a window runs on the real one), so the frames, the names and the store are compared.
+    auto shape = [](const std::string& dump) {
+        std::string s;
+        for (const char* key : {"\"frame\":", "\"path\":\"", "\"name\":\""}) {
+            for (size_t at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1))
+                s += dump.substr(at, dump.find_first_of(",\"", at + std::strlen(key)) - at) + ";";
+        }
+        return s;
+    };
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(shape(lines[1][i]), shape(lines[0][i])) << "dump " << i;
+    EXPECT_NE(lines[1][1].find("\"path\":\"menyPlay\""), std::string::npos) << lines[1][1];
+    EXPECT_EQ(lines[1][2], lines[0][2]) << "the store line";
+}
+
+// Headless and in a window alike: the refusal comes before any window opens.
 TEST(Program, ARefusedRunLeavesAnEarlierOutputAndTheStoreAsTheyWere) {
     const fs::path d = freshDir("refused-out");
     ASSERT_EQ(runProgram({"--headless", "--frames", "2", "--data-dir", d.string()}).code, 0);
@@ -68,13 +104,16 @@ TEST(Program, ARefusedRunLeavesAnEarlierOutputAndTheStoreAsTheyWere) {
         {writeScript(d, "@1 dump\n", "good.txt"), store.string(), "names the store"},
         {writeScript(d, "@1 dump\n", "good.txt"), store.string() + "-wal", "names the store"},
     };
-    for (const Case& c : cases) {
-        auto r = runProgram({"--headless", "--data-dir", d.string(), "--script", c.script, "--out", c.out});
-        EXPECT_EQ(r.code, 2) << c.says;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(bytes(out), "kept\n") << c.says;
-        EXPECT_EQ(bytes(store), storeBefore) << c.says;
-    }
+    for (bool windowed : {false, true})
+        for (const Case& c : cases) {
+            std::vector<std::string> args = {"--data-dir", d.string(), "--script", c.script, "--out", c.out};
+            if (!windowed) args.insert(args.begin(), "--headless");
+            auto r = runProgram(args);
+            EXPECT_EQ(r.code, 2) << c.says << (windowed ? " in a window" : "");
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            EXPECT_EQ(bytes(out), "kept\n") << c.says;
+            EXPECT_EQ(bytes(store), storeBefore) << c.says;
+        }
 }
 
 TEST(Program, ScriptFaultsReachTheTerminalEscaped) {

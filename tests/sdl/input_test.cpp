@@ -31,11 +31,28 @@ struct Pump : ::testing::Test {
         e.tfinger.y = y;
         EXPECT_TRUE(pump.handle(e));
     }
-    void key(Uint32 type, SDL_Keycode k) {
+    void key(Uint32 type, SDL_Keycode k, bool repeat = false) {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.sym = k;
+        e.key.repeat = repeat ? 1 : 0;
         EXPECT_TRUE(pump.handle(e));
+    }
+    void button(Uint32 type, SDL_JoystickID pad, SDL_GameControllerButton b) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.which = pad;
+        e.cbutton.button = static_cast<Uint8>(b);
+        EXPECT_TRUE(pump.handle(e));
+    }
+    // The back key as each of the next frames sees it.
+    std::string backFrames(int n) {
+        std::string seen;
+        for (int i = 0; i < n; ++i) {
+            input.beginFrame();
+            seen += input.backHeld() ? 'H' : '-';
+        }
+        return seen;
     }
 };
 }  // namespace
@@ -80,6 +97,7 @@ TEST_F(Pump, EscapeIsTheBackKeyAndArrowsTilt) {
     key(SDL_KEYDOWN, SDLK_LEFT);
     key(SDL_KEYDOWN, SDLK_UP);
     pump.update();
+    input.beginFrame();
     EXPECT_TRUE(input.backHeld());
     engine::Vec3 a = input.acceleration();
     EXPECT_LT(a.x, 0);
@@ -89,8 +107,66 @@ TEST_F(Pump, EscapeIsTheBackKeyAndArrowsTilt) {
     key(SDL_KEYUP, SDLK_LEFT);
     key(SDL_KEYUP, SDLK_UP);
     pump.update();
+    input.beginFrame();
     EXPECT_FALSE(input.backHeld());
     EXPECT_EQ(input.acceleration(), engine::Vec3(0, 0, -1));
+}
+
+TEST_F(Pump, AnEscapeShorterThanAFrameIsHeldForOneFrame) {
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_EQ(backFrames(3), "H--");
+    key(SDL_KEYDOWN, SDLK_ESCAPE);  // two quick presses between frames are two presses
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_EQ(backFrames(5), "H-H--");
+}
+
+TEST_F(Pump, AControllersBackOrBIsTheBackKeyHeldUntilEveryBackIsLetGo) {
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    EXPECT_EQ(backFrames(1), "H");
+    button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_B);
+    key(SDL_KEYDOWN, SDLK_ESCAPE, true);  // the key's repeats change nothing
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_EQ(backFrames(1), "H") << "B still holds it";
+    button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_A);  // not a back button
+    button(SDL_CONTROLLERBUTTONUP, 3, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(backFrames(2), "--");
+    button(SDL_CONTROLLERBUTTONDOWN, 4, SDL_CONTROLLER_BUTTON_BACK);
+    button(SDL_CONTROLLERBUTTONUP, 4, SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_EQ(backFrames(2), "H-");
+}
+
+TEST_F(Pump, PositionsMapThroughTheLetterboxAndAPressInABarReachesNothing) {
+    // The 800x480 frame in a 1000x480 window: bars of 100 on the left and right.
+    pump.setLetterbox(engine::sdl::Letterbox::fit({800, 480}, {1000, 480}));
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 200);  // the left bar
+    input.beginFrame();
+    EXPECT_EQ(input.touchCount(), 0);
+    mouse(SDL_MOUSEMOTION, 300, 200);
+    mouse(SDL_MOUSEBUTTONUP, 300, 200);  // the press that began in the bar ends nowhere
+    input.beginFrame();
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_FALSE(input.pointerReleased());
+
+    mouse(SDL_MOUSEBUTTONDOWN, 140, 80);
+    input.beginFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touch(0).position, engine::Vec2(40, 400));
+    mouse(SDL_MOUSEMOTION, 20, 80);  // dragged out into the bar: the touch goes on past the frame's edge
+    input.beginFrame();
+    EXPECT_EQ(input.touch(0).position, engine::Vec2(-80, 400));
+    mouse(SDL_MOUSEBUTTONUP, 20, 80);
+    input.beginFrame();
+    EXPECT_TRUE(input.pointerReleased());
+
+    // Twice the frame's size: a finger at the window's three-quarter mark lands at the frame's.
+    pump.setLetterbox(engine::sdl::Letterbox::fit({800, 480}, {1600, 960}));
+    finger(SDL_FINGERDOWN, 5, 0.75f, 0.25f);
+    input.beginFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touch(0).position, engine::Vec2(600, 360));
 }
 
 TEST_F(Pump, TheCloseButtonEndsTheProgram) {

@@ -80,4 +80,12 @@ void SdlAudio::play(const SoundClip& clip, const GameObject& source, float volum
     Mix_PlayChannel(channel, c, 0);
 }
 
+void SdlAudio::setPaused(bool paused) {
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 }  // namespace engine::sdl

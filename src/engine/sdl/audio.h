@@ -22,6 +22,7 @@ public:
 
     bool open() const { return open_; }
     void play(const SoundClip& clip, const GameObject& source, float volume) override;
+    void setPaused(bool paused) override;
 
     static constexpr int kChannelsPerSource = 4;
 

@@ -8,7 +8,7 @@
 namespace engine::sdl {
 
 InputPump::InputPump(Input& input, SdlPlatform& platform, int width, int height)
-    : input_(input), platform_(platform), width_(width), height_(height) {
+    : input_(input), platform_(platform), box_(Letterbox::fit({width, height}, {width, height})) {
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i)) openController(i);
 }
@@ -31,28 +31,39 @@ void InputPump::openController(int index) {
         haveSensor_ = SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_ACCEL, SDL_TRUE) == 0 || haveSensor_;
 }
 
+void InputPump::backChanged() {
+    bool held = !backKeys_.empty() || !backButtons_.empty();
+    if (held == back_) return;  // a key's repeats, or a second back held with the first
+    back_ = held;
+    input_.setBackHeld(held);
+}
+
 bool InputPump::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             return false;
-        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONDOWN: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (fingers_.empty() && !mouseDown_) {
+            auto at = box_.toFrame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            if (at && fingers_.empty() && !mouseDown_) {
                 mouseDown_ = true;
-                input_.touchDown(0, pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                input_.touchDown(0, *at);
             }
             break;
+        }
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
-                input_.touchMove(0, pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                input_.touchMove(
+                    0, box_.toFrameAnywhere({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
-            input_.touchUp(0, pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            input_.touchUp(0, box_.toFrameAnywhere({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
             break;
         case SDL_FINGERDOWN: {
-            if (fingers_.count(e.tfinger.fingerId)) break;
+            auto at = box_.toFrame(fingerAt(e.tfinger.x, e.tfinger.y));
+            if (!at || fingers_.count(e.tfinger.fingerId)) break;
             int id = 1;
             auto taken = [&](int candidate) {
                 return std::any_of(fingers_.begin(), fingers_.end(),
@@ -61,22 +72,19 @@ bool InputPump::handle(const SDL_Event& e) {
             while (id < 64 && taken(id)) ++id;
             if (id >= 64) break;
             fingers_[e.tfinger.fingerId] = id;
-            input_.touchDown(
-                id, {e.tfinger.x * static_cast<float>(width_), (1 - e.tfinger.y) * static_cast<float>(height_)});
+            input_.touchDown(id, *at);
             break;
         }
         case SDL_FINGERMOTION: {
             auto it = fingers_.find(e.tfinger.fingerId);
             if (it != fingers_.end())
-                input_.touchMove(it->second, {e.tfinger.x * static_cast<float>(width_),
-                                              (1 - e.tfinger.y) * static_cast<float>(height_)});
+                input_.touchMove(it->second, box_.toFrameAnywhere(fingerAt(e.tfinger.x, e.tfinger.y)));
             break;
         }
         case SDL_FINGERUP: {
             auto it = fingers_.find(e.tfinger.fingerId);
             if (it == fingers_.end()) break;
-            input_.touchUp(it->second,
-                           {e.tfinger.x * static_cast<float>(width_), (1 - e.tfinger.y) * static_cast<float>(height_)});
+            input_.touchUp(it->second, box_.toFrameAnywhere(fingerAt(e.tfinger.x, e.tfinger.y)));
             fingers_.erase(it);
             break;
         }
@@ -86,7 +94,11 @@ bool InputPump::handle(const SDL_Event& e) {
             switch (e.key.keysym.sym) {
                 case SDLK_ESCAPE:
                 case SDLK_AC_BACK:
-                    input_.setBackHeld(down);
+                    if (down)
+                        backKeys_.insert(e.key.keysym.sym);
+                    else
+                        backKeys_.erase(e.key.keysym.sym);
+                    backChanged();
                     break;
                 case SDLK_LEFT:
                     left_ = down;
@@ -105,6 +117,18 @@ bool InputPump::handle(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            // The controller's buttons that leave a screen, as a phone's back key does.
+            if (e.cbutton.button != SDL_CONTROLLER_BUTTON_BACK && e.cbutton.button != SDL_CONTROLLER_BUTTON_B) break;
+            std::pair<int, int> button{e.cbutton.which, e.cbutton.button};
+            if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                backButtons_.insert(button);
+            else
+                backButtons_.erase(button);
+            backChanged();
+            break;
+        }
         case SDL_CONTROLLERDEVICEADDED:
             openController(e.cdevice.which);
             break;
@@ -116,6 +140,9 @@ bool InputPump::handle(const SDL_Event& e) {
                     list.erase(it);
                     break;
                 }
+            for (auto b = backButtons_.begin(); b != backButtons_.end();)
+                b = b->first == e.cdevice.which ? backButtons_.erase(b) : std::next(b);
+            backChanged();
             haveSensor_ = false;
             for (SDL_GameController* c : list)
                 haveSensor_ = haveSensor_ || SDL_GameControllerIsSensorEnabled(c, SDL_SENSOR_ACCEL);

@@ -1,13 +1,17 @@
 #pragma once
 // Turns SDL's events into the engine's input: the mouse as touch 0 while no finger is down, real
-// touches, Escape as the back key, and the accelerometer from a game controller's sensor, else from the
-// arrow keys (tilting while held), else lying flat (0, 0, -1).
+// touches, Escape (or a game controller's Back or B button) as the back key, and the accelerometer from a
+// game controller's sensor, else from the arrow keys (tilting while held), else lying flat (0, 0, -1).
+// Positions map from the window into the frame through the letterbox; a press in a bar reaches nothing.
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "engine/input.h"
 #include "engine/sdl/platform.h"
+#include "engine/sdl/window_geometry.h"
 
 union SDL_Event;
 
@@ -20,6 +24,8 @@ public:
     InputPump(const InputPump&) = delete;
     InputPump& operator=(const InputPump&) = delete;
 
+    // The frame as the window now shows it, in the window's units (where SDL reports the pointer).
+    void setLetterbox(const Letterbox& box) { box_ = box; }
     // False when the event asks the program to end (the window's close button).
     bool handle(const SDL_Event& e);
     // After the frame's events: the accelerometer reading for the frame.
@@ -28,15 +34,21 @@ public:
     static constexpr float kKeyTilt = 0.35f;
 
 private:
-    Vec2 pixels(float windowX, float windowY) const { return {windowX, static_cast<float>(height_) - windowY}; }
+    Vec2 fingerAt(float x, float y) const {
+        return {x * static_cast<float>(box_.outer.width), y * static_cast<float>(box_.outer.height)};
+    }
     void openController(int index);
+    void backChanged();
 
     Input& input_;
     SdlPlatform& platform_;
-    int width_, height_;
+    Letterbox box_;
     std::map<std::int64_t, int> fingers_;  // SDL finger -> touch id (1 and up; 0 is the mouse)
     bool mouseDown_ = false;
     bool left_ = false, right_ = false, up_ = false, down_ = false;
+    std::set<int> backKeys_;                     // held keys that are the back key
+    std::set<std::pair<int, int>> backButtons_;  // held (controller, button) pairs that are
+    bool back_ = false;
     bool haveSensor_ = false;
     Vec3 sensor_{0, 0, -1};
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/sdl/gl_framebuffer.h"
 #include "engine/sdl/gl_window.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/screenshot.h"
@@ -35,6 +36,17 @@ bool renderOffscreen(Runtime& rt, std::vector<std::uint32_t>& pixels, std::strin
 bool renderOffscreenPng(Runtime& rt, const std::string& file, std::string& error) {
     std::vector<std::uint32_t> pixels;
     return renderOffscreen(rt, pixels, error) && savePng(file, pixels, rt.screenWidth(), rt.screenHeight(), error);
+}
+
+bool renderFrame(Renderer& renderer, Runtime& rt, std::vector<std::uint32_t>& pixels, std::string& error) {
+    GlFramebuffer target(rt.screenWidth(), rt.screenHeight());
+    if (!target.complete()) {
+        error = "no framebuffer of " + std::to_string(rt.screenWidth()) + "x" + std::to_string(rt.screenHeight());
+        return false;
+    }
+    renderer.render(rt, rt.screenWidth(), rt.screenHeight());
+    pixels = renderer.readPixels(rt.screenWidth(), rt.screenHeight());
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #include "engine/sdl/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -167,6 +168,21 @@ Renderer::CachedText& Renderer::text(const ScreenText& t) {
     return it->second;
 }
 
+bool Renderer::upload(Runtime& rt, double budget) {
+    const auto& meshes = rt.resources().meshes();
+    const auto& textures = rt.resources().textures();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(budget);
+    for (bool first = true; uploaded_ < meshes.size() + textures.size(); first = false) {
+        if (!first && std::chrono::steady_clock::now() >= end) return false;
+        if (uploaded_ < meshes.size())
+            mesh(*meshes[uploaded_]);
+        else
+            texture(textures[uploaded_ - meshes.size()].get());
+        ++uploaded_;
+    }
+    return true;
+}
+
 void Renderer::dropUnusedTexts() {
     // Texts that change every frame (a running time) would otherwise pile up.
     if (texts_.size() < 64) return;
@@ -181,9 +197,27 @@ void Renderer::clear(int width, int height) {
 }
 
 void Renderer::render(Runtime& rt, int width, int height) {
+    glViewport(0, 0, width, height);
+    drawFrame(rt, width, height);
+}
+
+void Renderer::render(Runtime& rt, const Letterbox& box) {
+    const bool bars = !box.covers();
+    if (bars) clear(box.outer.width, box.outer.height);
+    if (box.width <= 0 || box.height <= 0) return;
+    const int bottom = box.outer.height - box.y - box.height;
+    glViewport(box.x, bottom, box.width, box.height);
+    if (bars) {  // scissored, the frame's own clear stays inside its box
+        glScissor(box.x, bottom, box.width, box.height);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    drawFrame(rt, box.frame.width, box.frame.height);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::drawFrame(Runtime& rt, int width, int height) {
     ++frame_;
     meshesDrawn_ = 0;
-    glViewport(0, 0, width, height);
     std::vector<Element> elements = screenElements(rt);
     // An opaque picture over the whole screen (the splash) hides the scene and every element behind it.
     auto front = std::find_if(elements.rbegin(), elements.rend(),
@@ -191,7 +225,8 @@ void Renderer::render(Runtime& rt, int width, int height) {
     if (front == elements.rend()) {
         drawScene(rt, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f);
     } else {
-        clear(width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         elements.erase(elements.begin(), std::prev(front.base()));
     }
     drawScreen(rt, elements, width, height);

@@ -19,6 +19,7 @@
 #include "engine/sdl/gl_sampler.h"
 #include "engine/sdl/gl_texture.h"
 #include "engine/sdl/gl_vertex_array.h"
+#include "engine/sdl/window_geometry.h"
 
 namespace engine::sdl {
 
@@ -29,7 +30,13 @@ public:
     Renderer();  // throws std::runtime_error when the shaders cannot be built
 
     void render(Runtime& rt, int width, int height);
+    // The frame scaled into its letterbox in a framebuffer of the box's outer size, the bars black.
+    void render(Runtime& rt, const Letterbox& box);
     void clear(int width, int height);  // only the background, for comparison
+    // Copies the run's pictures and meshes to the GPU ahead of their first showing, so that none holds up
+    // the frame that first shows it (a series' start, the results panel): as many as fit in `budget`
+    // seconds, at least one. True once all are there.
+    bool upload(Runtime& rt, double budget = 1e9);
     // The bound framebuffer's pixels as RGBA rows, top row first.
     std::vector<std::uint32_t> readPixels(int width, int height) const;
 
@@ -76,6 +83,7 @@ private:
     CachedText& text(const ScreenText& t);
     std::vector<Element> screenElements(Runtime& rt) const;
     bool coversScreen(Runtime& rt, const GameObject& o, int width, int height);
+    void drawFrame(Runtime& rt, int width, int height);
     void drawScene(Runtime& rt, float aspect);
     static Lights gatherLights(const Scene& scene, Vec3 eye);
     std::vector<OccludingFace> occludingFaces(const Scene& scene, Vec3 eye);
@@ -96,6 +104,7 @@ private:
     std::unordered_map<std::string, CachedText> texts_;
     long frame_ = 0;
     int meshesDrawn_ = 0;
+    size_t uploaded_ = 0;  // of the run's meshes, then its pictures
 
     struct FlatUniforms {
         GLint rect, screen, color;

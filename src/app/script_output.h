@@ -1,0 +1,45 @@
+#pragma once
+// What a script asks a run to show, written the same by the headless and the windowed runner: `watch`
+// adds a scene object to every later dump, `dump` writes one JSON line of the screen elements, the watched
+// objects and what the run did since the last dump, and a line of the store's entries ends the output.
+
+#include <fstream>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "app/options.h"
+#include "app/script.h"
+#include "engine/runtime.h"
+
+namespace app {
+
+// Builds the scene against a store in memory and checks every name the script uses, so that a script
+// naming what the scene does not have stops the run before the real store or --out is opened. Throws
+// std::invalid_argument with the script's file, the line and the fault.
+void checkScriptNames(const Options& options, const Script& script, engine::RuntimeConfig config);
+
+// --out, opened only once the script has been checked, so a refused run leaves an earlier output as it
+// was; never over the store. Standard output without it. Throws std::invalid_argument when it cannot be.
+std::ostream& openOutput(const Options& options, const std::string& storePath, std::ofstream& file);
+
+class ScriptOutput {
+public:
+    // What the run does is kept only while a dump is still to come, so a long run keeps nothing.
+    ScriptOutput(engine::Runtime& rt, const Script& script, std::ostream& out);
+
+    // After frame `frame`: its watch and dump events, as the script feeder handed them back.
+    void frameDone(long frame, const std::vector<const ScriptEvent*>& events);
+    // The store line, at the end of the run.
+    void finish();
+
+private:
+    engine::Runtime& rt_;
+    std::ostream& out_;
+    long lastDump_ = 0;
+    std::vector<engine::GameObject*> watched_;
+    std::set<engine::GameObject*> watchedSet_;
+    std::vector<engine::AdCall> adCalls_;
+};
+
+}  // namespace app
