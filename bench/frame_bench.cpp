@@ -5,7 +5,9 @@
 #include "scene/game_scene.h"
 
 static void FrameStepOfTheWholeScene(benchmark::State& state) {
-    engine::Runtime rt;
+    engine::RuntimeConfig config;
+    config.classInits = scene::classInitialisers();
+    engine::Runtime rt(config);
     scene::buildGame(rt);
     rt.start();
     for (int i = 0; i < 120; ++i) rt.frame(1.0f / 60.0f);  // past the first frames' one-off work

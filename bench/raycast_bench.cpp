@@ -5,7 +5,9 @@
 #include "scene/game_scene.h"
 
 static void RayCastIntoTheRoom(benchmark::State& state) {
-    engine::Runtime rt;
+    engine::RuntimeConfig config;
+    config.classInits = scene::classInitialisers();
+    engine::Runtime rt(config);
     scene::buildGame(rt);
     rt.start();
     rt.frame(1.0f / 60.0f);

@@ -8,6 +8,7 @@
 #include "engine/sdl/gl_window.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/text_metrics.h"
+#include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
 
 namespace {
@@ -44,9 +45,13 @@ static void advanceTo(engine::Runtime& rt, int moment) {
 static void RenderedFrame(benchmark::State& state) {
     Offscreen gl;
     if (!gl.window) return state.SkipWithError(gl.error.c_str());
-    engine::Runtime rt(engine::RuntimeConfig{});  // 1280 x 768, the store in memory
+    engine::RuntimeConfig config;  // 1280 x 768, the store in memory
+    config.classInits = scene::classInitialisers();
+    engine::Runtime rt(config);
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
+    const engine::sdl::FontTextRasterizer glyphs;
+    rt.setTextRasterizer(&glyphs);
     scene::buildGame(rt);
     rt.start();
     advanceTo(rt, static_cast<int>(state.range(0)));

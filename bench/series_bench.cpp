@@ -17,6 +17,7 @@
 #include "engine/sdl/gl_window.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/text_metrics.h"
+#include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
 
 namespace {
@@ -69,9 +70,13 @@ static void WholeSeries(benchmark::State& state) {
     std::vector<double> frameMs;
     double cpu = 0;
     for (auto _ : state) {
-        engine::Runtime rt(engine::RuntimeConfig{});  // 1280 x 768, the store in memory
+        engine::RuntimeConfig config;  // 1280 x 768, the store in memory
+        config.classInits = scene::classInitialisers();
+        engine::Runtime rt(config);
         engine::sdl::FontTextMeasurer fonts;
         rt.setTextMeasurer(&fonts);
+        const engine::sdl::FontTextRasterizer glyphs;
+        rt.setTextRasterizer(&glyphs);
         scene::buildGame(rt);
         rt.start();
         engine::sdl::Renderer renderer;

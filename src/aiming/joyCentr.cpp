@@ -5,8 +5,6 @@
 #include "core/screen_element.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(joyCentr);
-
 void joyCentr::Start() {
     const ScreenScale s = screenScale();
     screenW = s.screenW;

@@ -4,8 +4,6 @@
 #include "core/screen_element.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(joyStrelki);
-
 void joyStrelki::Start() {
     const ScreenScale s = screenScale();
     screenW = s.screenW;

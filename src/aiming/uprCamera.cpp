@@ -6,8 +6,6 @@
 #include "core/basicModule.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprCamera);
-
 void uprCamera::Update() {
     engine::GameObject& o = gameObject();
     const float dt = engine::deltaTime();

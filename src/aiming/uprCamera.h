@@ -5,7 +5,8 @@
 
 class uprCamera : public engine::Behaviour {
 public:
-    static inline float cameraPozitionZ = -1.0f;  // world z of the camera
+    // Start values in ClassInit, which every run calls first.
+    static inline float cameraPozitionZ;  // world z of the camera
 
     static void ClassInit() { cameraPozitionZ = -1.0f; }
 

@@ -3,22 +3,6 @@
 #include "core/basicModule.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprGilza1);
-ENGINE_CLASS_INIT(uprGilza2);
-ENGINE_CLASS_INIT(uprGilza3);
-ENGINE_CLASS_INIT(uprGilza4);
-ENGINE_CLASS_INIT(uprGilza5);
-ENGINE_CLASS_INIT(uprGilza6);
-ENGINE_CLASS_INIT(uprGilza7);
-ENGINE_CLASS_INIT(uprGilza8);
-ENGINE_CLASS_INIT(uprGilza9);
-ENGINE_CLASS_INIT(uprGilza10);
-ENGINE_CLASS_INIT(uprGilza11);
-ENGINE_CLASS_INIT(uprGilza12);
-ENGINE_CLASS_INIT(uprGilza13);
-ENGINE_CLASS_INIT(uprGilza14);
-ENGINE_CLASS_INIT(uprGilza15);
-
 void uprGilzaBase::Update() {
     engine::GameObject& o = gameObject();
     int& s = state();

@@ -4,22 +4,6 @@
 #include "core/screen_element.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprIndPatron1);
-ENGINE_CLASS_INIT(uprIndPatron2);
-ENGINE_CLASS_INIT(uprIndPatron3);
-ENGINE_CLASS_INIT(uprIndPatron4);
-ENGINE_CLASS_INIT(uprIndPatron5);
-ENGINE_CLASS_INIT(uprIndPatron6);
-ENGINE_CLASS_INIT(uprIndPatron7);
-ENGINE_CLASS_INIT(uprIndPatron8);
-ENGINE_CLASS_INIT(uprIndPatron9);
-ENGINE_CLASS_INIT(uprIndPatron10);
-ENGINE_CLASS_INIT(uprIndPatron11);
-ENGINE_CLASS_INIT(uprIndPatron12);
-ENGINE_CLASS_INIT(uprIndPatron13);
-ENGINE_CLASS_INIT(uprIndPatron14);
-ENGINE_CLASS_INIT(uprIndPatron15);
-
 void uprIndPatronBase::Start() {
     const ScreenScale s = screenScale();
     screenW = s.screenW;

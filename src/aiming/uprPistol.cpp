@@ -11,8 +11,6 @@
 #include "range/raschetPuli.h"
 #include "results/rezultat.h"
 
-ENGINE_CLASS_INIT(uprPistol);
-
 namespace {
 
 void show(engine::GameObject* o, bool on) {

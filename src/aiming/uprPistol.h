@@ -6,11 +6,12 @@
 
 class uprPistol : public engine::Behaviour {
 public:
-    static inline bool podPistolTek = false;  // the raise request the pistol last reached
-    static inline int fazaVistrel = 0;        // firing phase 0..5; a trigger sets 1
-    static inline int fazaOtdacha = 0;        // recoil phase 0..2
-    static inline int polZatvorNew = 0;       // slide state requested: 0, 1 or 2
-    static inline int polZatvorTek = 0;       // slide state last shown
+    // Start values in ClassInit, which every run calls first.
+    static inline bool podPistolTek;  // the raise request the pistol last reached
+    static inline int fazaVistrel;    // firing phase 0..5; a trigger sets 1
+    static inline int fazaOtdacha;    // recoil phase 0..2
+    static inline int polZatvorNew;   // slide state requested: 0, 1 or 2
+    static inline int polZatvorTek;   // slide state last shown
 
     static void ClassInit() {
         podPistolTek = false;

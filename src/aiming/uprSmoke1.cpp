@@ -2,8 +2,6 @@
 
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprSmoke1);
-
 namespace {
 void setColor(engine::GameObject* puff, const engine::Color& c) {
     if (puff && puff->renderer) puff->renderer->material.color = c;

@@ -10,8 +10,9 @@ class uprSmoke1 : public engine::Behaviour {
 public:
     static constexpr int kPuffs = 30;
 
-    static inline bool aktive_Object = false;  // request: start a burst
-    static inline bool anim_Object = false;    // a burst is running
+    // Start values in ClassInit, which every run calls first.
+    static inline bool aktive_Object;  // request: start a burst
+    static inline bool anim_Object;    // a burst is running
 
     static void ClassInit() {
         aktive_Object = false;

@@ -10,8 +10,6 @@
 #include "core/basicModule.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(upravlenie);
-
 void upravlenie::Awake() { koefUgol = 350.0f; }
 
 void upravlenie::Start() {

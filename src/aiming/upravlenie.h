@@ -9,16 +9,17 @@
 
 class upravlenie : public engine::Behaviour {
 public:
-    static inline bool sost_Object_New = false;  // show request of the aiming controls, set by the held pistol
-    static inline float nach_PozX = 0.8f;        // stick centre, screen fractions
-    static inline float nach_PozY = 0.3f;
-    static inline float tek_PozX = 0.8f;  // stick knob position, screen fractions
-    static inline float tek_PozY = 0.3f;
-    static inline float knop_PozX = 0.2f;  // x of the fire button's centre
-    static inline float tekUgolX = 0.0f;   // aim angles in degrees: pitch and yaw
-    static inline float tekUgolY = 0.0f;
-    static inline float celUgolX = 0.0f;  // goal angles
-    static inline float celUgolY = 0.0f;
+    // Start values in ClassInit, which every run calls first.
+    static inline bool sost_Object_New;  // show request of the aiming controls, set by the held pistol
+    static inline float nach_PozX;       // stick centre, screen fractions
+    static inline float nach_PozY;
+    static inline float tek_PozX;  // stick knob position, screen fractions
+    static inline float tek_PozY;
+    static inline float knop_PozX;  // x of the fire button's centre
+    static inline float tekUgolX;   // aim angles in degrees: pitch and yaw
+    static inline float tekUgolY;
+    static inline float celUgolX;  // goal angles
+    static inline float celUgolY;
 
     static void ClassInit() {
         sost_Object_New = false;

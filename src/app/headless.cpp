@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/text_metrics.h"
+#include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -24,7 +25,9 @@ int runHeadless(const Options& options, const Script& script) {
     config.screenHeight = options.height;
     config.seed = options.seed;
     config.language = options.language.empty() ? "English" : options.language;
-    checkScriptNames(options, script, config);
+    config.classInits = scene::classInitialisers();
+    const engine::sdl::FontTextRasterizer glyphs;
+    checkScriptNames(options, script, config, glyphs);
 
     config.storePath = storePath(options.dataDir);
     std::ofstream file;
@@ -33,6 +36,7 @@ int runHeadless(const Options& options, const Script& script) {
     ScriptOutput output(rt, script, out);
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
+    rt.setTextRasterizer(&glyphs);
     scene::buildGame(rt);
     rt.start();
 

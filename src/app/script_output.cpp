@@ -35,12 +35,14 @@ bool namesTheStore(const std::string& out, const std::string& store) {
 
 }  // namespace
 
-void checkScriptNames(const Options& options, const Script& script, engine::RuntimeConfig config) {
+void checkScriptNames(const Options& options, const Script& script, engine::RuntimeConfig config,
+                      const engine::TextRasterizer& glyphs) {
     bool names = false;
     for (const auto& e : script.events) names = names || e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch;
     if (!names) return;
     config.storePath.clear();  // in memory
     engine::Runtime probe(config);
+    probe.setTextRasterizer(&glyphs);
     scene::buildGame(probe);
     for (const auto& e : script.events)
         if ((e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch) && !probe.scene().find(e.name))

@@ -16,8 +16,10 @@ namespace app {
 
 // Builds the scene against a store in memory and checks every name the script uses, so that a script
 // naming what the scene does not have stops the run before the real store or --out is opened. Throws
-// std::invalid_argument with the script's file, the line and the fault.
-void checkScriptNames(const Options& options, const Script& script, engine::RuntimeConfig config);
+// std::invalid_argument with the script's file, the line and the fault. Content is made once per process,
+// so the probe draws its text with the rasteriser the run proper gets.
+void checkScriptNames(const Options& options, const Script& script, engine::RuntimeConfig config,
+                      const engine::TextRasterizer& glyphs);
 
 // --out, opened only once the script has been checked, so a refused run leaves an earlier output as it
 // was; never over the store. Standard output without it. Throws std::invalid_argument when it cannot be.

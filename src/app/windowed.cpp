@@ -21,6 +21,7 @@
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/text_metrics.h"
+#include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -50,9 +51,11 @@ int runWindowed(const Options& options, const Script& script) {
     config.seed = options.seed;
     config.storePath = storePath(options.dataDir);
     config.language = options.language.empty() ? platform.languageName() : options.language;
+    config.classInits = scene::classInitialisers();
+    const engine::sdl::FontTextRasterizer glyphs;
 
     // The frame's size is not known yet; names do not depend on it.
-    checkScriptNames(options, script, config);
+    checkScriptNames(options, script, config, glyphs);
     // Written only with a script or --out: a player's session prints nothing.
     std::ofstream file;
     std::ostream& out = openOutput(options, config.storePath, file);
@@ -83,6 +86,7 @@ int runWindowed(const Options& options, const Script& script) {
     engine::Runtime rt(config, std::move(platformOwner));
     engine::sdl::FontTextMeasurer fonts;
     rt.setTextMeasurer(&fonts);
+    rt.setTextRasterizer(&glyphs);
     engine::sdl::SdlAudio audio;
     rt.setAudio(&audio);
     engine::sdl::InputPump pump(rt.input(), platform, frame.width, frame.height);

@@ -4,7 +4,7 @@
 
 #include "assets/cache.h"
 #include "assets/textures.h"
-#include "engine/sdl/text_raster.h"
+#include "engine/runtime.h"
 
 namespace assets {
 
@@ -18,13 +18,13 @@ engine::Texture drawLabel(const std::string& name, const std::string& text, int 
 
     const float room = std::max(1.0f, w - 2 * s.padding), roomH = std::max(1.0f, h - 2 * s.padding * 0.5f);
     int size = s.fontSize > 0 ? s.fontSize : std::max(6, static_cast<int>(h * 0.55f));
-    const engine::TextMeasurer& fonts = engine::sdl::gameFontMeasurer();
+    const engine::TextRasterizer& fonts = engine::textRasterizer();
     while (size > 6) {
         engine::Vec2 m = fonts.measure(text, size);
         if (m.x <= room && m.y <= roomH) break;
         --size;
     }
-    Texture glyphs = engine::sdl::rasterizeText(text, size, s.alignment);
+    Texture glyphs = fonts.rasterize(text, size, s.alignment);
     if (glyphs.width == 0) return t;
     int x = (t.width - glyphs.width) / 2;
     if (s.alignment == engine::TextAlignment::Left) x = static_cast<int>(s.padding);

@@ -1,5 +1,5 @@
 #pragma once
-// Button and label pictures drawn from their text with the game's font, once per run.
+// Button and label pictures drawn from their text with the run's text rasteriser, once per run.
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include "assets/cache.h"
 #include "assets/textures.h"
-#include "engine/sdl/text_raster.h"
+#include "engine/runtime.h"
 
 namespace assets {
 
@@ -30,13 +30,13 @@ Texture plate(const std::string& name, int refW, int refH) {
 
 // The text as large as `size` allows within the box, centred on (cx, cy).
 void text(Texture& t, const std::string& s, float cx, float cy, float maxW, float maxH, int size, Color c) {
-    const engine::TextMeasurer& fonts = engine::sdl::gameFontMeasurer();
+    const engine::TextRasterizer& fonts = engine::textRasterizer();
     while (size > 6) {
         engine::Vec2 m = fonts.measure(s, size);
         if (m.x <= maxW && m.y <= maxH) break;
         --size;
     }
-    Texture glyphs = engine::sdl::rasterizeText(s, size, engine::TextAlignment::Center);
+    Texture glyphs = fonts.rasterize(s, size, engine::TextAlignment::Center);
     if (glyphs.width == 0) return;
     blit(t, glyphs, static_cast<int>(std::lround(cx - static_cast<float>(glyphs.width) / 2)),
          static_cast<int>(std::lround(cy - static_cast<float>(glyphs.height) / 2)), c);

@@ -11,4 +11,3 @@ void BuferCJ::ClassInit() {
     FullBannerZagr = false;
     FullBannerVisible = false;
 }
-ENGINE_CLASS_INIT(BuferCJ);

@@ -6,14 +6,15 @@
 
 class BuferCJ {
 public:
-    static inline bool BannerDel = false;       // request: destroy the banner
-    static inline bool BannerOn = false;        // request: show the banner at the bottom of the screen
-    static inline bool BannerOff = false;       // request: hide the banner
-    static inline bool BannerZagr = false;      // state: the banner is loaded
-    static inline bool FullBannerOn = false;    // request: show the interstitial
-    static inline bool FullBannerZagr = false;  // state: the interstitial is loaded
+    // Start values in ClassInit, which every run calls first.
+    static inline bool BannerDel;       // request: destroy the banner
+    static inline bool BannerOn;        // request: show the banner at the bottom of the screen
+    static inline bool BannerOff;       // request: hide the banner
+    static inline bool BannerZagr;      // state: the banner is loaded
+    static inline bool FullBannerOn;    // request: show the interstitial
+    static inline bool FullBannerZagr;  // state: the interstitial is loaded
     // An interstitial is believed on screen. Its closed event arrives on the advertiser's own thread.
-    static inline std::atomic<bool> FullBannerVisible{false};
+    static inline std::atomic<bool> FullBannerVisible;
 
     static void ClassInit();
 };

@@ -68,7 +68,6 @@ void basicModule::ClassInit() {
     selectPistol = 0;
     records = RecordTable{};
 }
-ENGINE_CLASS_INIT(basicModule);
 
 void basicModule::Awake() {
     Lanquage = engine::systemLanguage();

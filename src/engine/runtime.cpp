@@ -9,17 +9,7 @@ namespace engine {
 
 namespace {
 Runtime* current = nullptr;
-
-std::vector<void (*)()>& classInits() {
-    static std::vector<void (*)()> list;
-    return list;
-}
 }  // namespace
-
-bool registerClassInit(void (*init)()) {
-    classInits().push_back(init);
-    return true;
-}
 
 Runtime& runtime() {
     if (!current) throw std::logic_error("no game run in progress");
@@ -42,13 +32,19 @@ Vec2 TextMeasurer::measure(const std::string& text, int fontSize) const {
     return {0.6f * fontSize * longest, 1.17f * fontSize * lines};
 }
 
+Texture TextRasterizer::rasterize(const std::string& text, int, TextAlignment) const {
+    Texture empty;
+    empty.name = text;
+    return empty;
+}
+
 Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform)
     : config_(std::move(config)), random_(config_.seed),
       platform_(platform ? std::move(platform) : std::make_unique<PlatformBackend>()),
       ads_(std::make_unique<LocalAdService>([this] { return frame_; })) {
     if (current) throw std::logic_error("one game run at a time");
     current = this;
-    for (auto init : classInits()) init();
+    for (ClassInitialiser init : config_.classInits) init();
     ads_->setRecording(recording_);
     store_ = std::make_unique<KeyValueStore>(config_.storePath);
     language_ = config_.language.empty() ? platform_->languageName() : config_.language;

@@ -26,6 +26,16 @@ public:
     virtual Vec2 measure(const std::string& text, int fontSize) const;  // a rough fallback
 };
 
+// Draws text into pictures of the sizes it measures, for content such as button labels; the desktop
+// backend draws with the real font. Content is made once per process, so every run of a process should
+// be given the same one.
+class TextRasterizer : public TextMeasurer {
+public:
+    // White glyphs, coverage in alpha, every line aligned within the widest. The fallback draws nothing:
+    // an empty picture.
+    virtual Texture rasterize(const std::string& text, int fontSize, TextAlignment alignment) const;
+};
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -57,13 +67,10 @@ struct RuntimeConfig {
     std::string storePath;         // empty: in memory
     std::string language;          // empty: ask the platform
     std::string decimalSeparator;  // empty: ask the platform
+    // Every game class with shared statics, by its initialiser: the run calls them all before anything
+    // else, and a behaviour whose class has one must be among them.
+    std::vector<ClassInitialiser> classInits;
 };
-
-// Class initialisers: each game class with shared statics registers a function that sets them to their
-// start values; every Runtime runs them all first.
-bool registerClassInit(void (*init)());
-#define ENGINE_CLASS_INIT(Class) \
-    [[maybe_unused]] static const bool Class##_class_init_registered = ::engine::registerClassInit(&Class::ClassInit)
 
 class Runtime {
 public:
@@ -83,6 +90,8 @@ public:
     AudioBackend* audio() const { return audio_; }
     void setTextMeasurer(const TextMeasurer* m) { measurer_ = m ? m : &fallbackMeasurer_; }
     const TextMeasurer& textMeasurer() const { return *measurer_; }
+    void setTextRasterizer(const TextRasterizer* r) { rasterizer_ = r ? r : &fallbackRasterizer_; }
+    const TextRasterizer& textRasterizer() const { return *rasterizer_; }
 
     // Creation steps (then the store's first commit), then start-up steps.
     void start();
@@ -127,7 +136,7 @@ private:
     void routePointer();
 
     RuntimeConfig config_;
-    Scene scene_;
+    Scene scene_{config_.classInits};
     Resources resources_;
     Input input_;
     Random random_;
@@ -137,6 +146,8 @@ private:
     AudioBackend* audio_ = nullptr;
     TextMeasurer fallbackMeasurer_;
     const TextMeasurer* measurer_ = &fallbackMeasurer_;
+    TextRasterizer fallbackRasterizer_;
+    const TextRasterizer* rasterizer_ = &fallbackRasterizer_;
     std::string language_;
     std::string decimalSeparator_;
     GameObject* pressed_ = nullptr;
@@ -164,6 +175,7 @@ inline void openUrl(const std::string& url) { runtime().openUrl(url); }
 inline void quitApplication() { runtime().quit(); }
 inline void vibrate(int ms) { runtime().vibrate(ms); }
 inline AdService& ads() { return runtime().ads(); }
+inline const TextRasterizer& textRasterizer() { return runtime().textRasterizer(); }
 inline bool raycast(const Vec3& origin, const Vec3& dir, float length, RayHit& hit) {
     return runtime().raycast(origin, dir, length, hit);
 }

@@ -1,6 +1,20 @@
 #include "engine/scene.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
 namespace engine {
+
+void Scene::requireClassInit(ClassInitialiser init, const std::type_info& type) const {
+    if (std::find(classInits_.begin(), classInits_.end(), init) != classInits_.end()) return;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    throw std::logic_error(std::string("the run's class initialisers leave out ") + (name ? name.get() : type.name()));
+}
 
 GameObject& Scene::create(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(name));

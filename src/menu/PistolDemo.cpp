@@ -5,8 +5,6 @@
 #include "core/basicModule.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(PistolDemo);
-
 void PistolDemo::Start() { PistolUgol = 90.0f; }
 
 void PistolDemo::Update() {

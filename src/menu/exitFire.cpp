@@ -5,8 +5,6 @@
 #include "menu/confirmation.h"
 #include "menu/menu_item.h"
 
-ENGINE_CLASS_INIT(exitFire);
-
 void exitFire::Start() { scale = menu::startText(*this, menu::kConfirmationFontSize); }
 
 void exitFire::Update() {

@@ -6,8 +6,6 @@
 #include "menu/confirmation.h"
 #include "menu/menu_item.h"
 
-ENGINE_CLASS_INIT(exitGameYes);
-
 void exitGameYes::Start() { scale = menu::startText(*this, menu::kConfirmationFontSize); }
 
 void exitGameYes::Update() {

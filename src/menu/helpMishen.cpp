@@ -7,8 +7,6 @@
 #include "engine/runtime.h"
 #include "menu/menu_item.h"
 
-ENGINE_CLASS_INIT(helpMishen);
-
 namespace {
 
 struct Task {

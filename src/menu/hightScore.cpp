@@ -6,8 +6,6 @@
 #include "engine/runtime.h"
 #include "menu/menu_item.h"
 
-ENGINE_CLASS_INIT(hightScore);
-
 std::string hightScore::lineFor(int exercise, int ochki, float time, bool russian) {
     // Points targets score rings or bands; the others count hits.
     const bool points = exercise == 1 || exercise == 2 || exercise == 7;

@@ -9,7 +9,8 @@
 
 class hightScore : public engine::Behaviour {
 public:
-    static inline bool sost_Object_New = false;  // show request, set by the phase machine
+    // Start values in ClassInit, which every run calls first.
+    static inline bool sost_Object_New;  // show request, set by the phase machine
 
     static void ClassInit() { sost_Object_New = false; }
 

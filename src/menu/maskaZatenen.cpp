@@ -3,8 +3,6 @@
 #include "engine/runtime.h"
 #include "menu/menu_item.h"
 
-ENGINE_CLASS_INIT(maskaZatenen);
-
 void maskaZatenen::Start() { scale = menu::startPicture(*this, -400, -240, 800, 480); }
 
 void maskaZatenen::Update() { menu::showPicture(*this, sost_Maska_New, sost_Maska_Tek); }

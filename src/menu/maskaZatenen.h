@@ -6,7 +6,8 @@
 
 class maskaZatenen : public engine::Behaviour {
 public:
-    static inline bool sost_Maska_New = false;  // show request, written by the two questions
+    // Start values in ClassInit, which every run calls first.
+    static inline bool sost_Maska_New;  // show request, written by the two questions
 
     static void ClassInit() { sost_Maska_New = false; }
 

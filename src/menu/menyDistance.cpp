@@ -4,8 +4,6 @@
 #include "engine/runtime.h"
 #include "menu/menu_item.h"
 
-ENGINE_CLASS_INIT(menyDistance);
-
 void menyDistance::Start() { scale = menu::startPicture(*this, -88, -51, 177, 102); }
 
 void menyDistance::Update() {

@@ -4,8 +4,6 @@
 #include "engine/runtime.h"
 #include "menu/menu_item.h"
 
-ENGINE_CLASS_INIT(menyMarkerMishen);
-
 void menyMarkerMishen::Start() { scale = menu::startPicture(*this, -51, -9, 102, 18); }
 
 void menyMarkerMishen::Update() {

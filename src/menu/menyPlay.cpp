@@ -11,8 +11,6 @@
 #include "range/uprDirkaS.h"
 #include "range/uprKlaksa.h"
 
-ENGINE_CLASS_INIT(menyPlay);
-
 namespace {
 
 template <int... I>

@@ -3,8 +3,6 @@
 #include "engine/runtime.h"
 #include "menu/menu_item.h"
 
-ENGINE_CLASS_INIT(menyPolicy);
-
 void menyPolicy::Start() { scale = menu::startPicture(*this, -51, -32, 102, 64); }
 
 // No picture step: the scene's picture never changes.

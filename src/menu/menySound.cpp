@@ -4,8 +4,6 @@
 #include "engine/runtime.h"
 #include "menu/menu_item.h"
 
-ENGINE_CLASS_INIT(menySound);
-
 void menySound::Start() { scale = menu::startPicture(*this, -43, -32, 86, 64); }
 
 void menySound::Update() {

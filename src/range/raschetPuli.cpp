@@ -21,8 +21,6 @@
 #include "range/uprOskolkiBut.h"
 #include "results/rezultat.h"
 
-ENGINE_CLASS_INIT(raschetPuli);
-
 using engine::GameObject;
 using engine::Vec3;
 

@@ -8,7 +8,8 @@
 
 class raschetPuli : public engine::Behaviour {
 public:
-    static inline bool Kontrol = false;  // shot request, raised by the held pistol
+    // Start values in ClassInit, which every run calls first.
+    static inline bool Kontrol;  // shot request, raised by the held pistol
 
     static void ClassInit() { Kontrol = false; }
 

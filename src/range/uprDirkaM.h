@@ -6,10 +6,11 @@
 
 class uprDirkaM : public engine::Behaviour {
 public:
-    static inline int NomDir = 0;     // mark request: 1..15 places that hole, 16 clears the pool, 0 idle
-    static inline float DirX = 0.0f;  // where the requested hole goes
-    static inline float DirY = 0.0f;
-    static inline float DirZ = -12.0f;
+    // Start values in ClassInit, which every run calls first.
+    static inline int NomDir;  // mark request: 1..15 places that hole, 16 clears the pool, 0 idle
+    static inline float DirX;  // where the requested hole goes
+    static inline float DirY;
+    static inline float DirZ;
 
     static void ClassInit() {
         NomDir = 0;

@@ -2,6 +2,4 @@
 
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprDirkaS);
-
 void uprDirkaS::Update() { range::serveMarkRequest(NomDir, {DirX, DirY, DirZ}, Dirka); }

@@ -2,6 +2,4 @@
 
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprKlaksa);
-
 void uprKlaksa::Update() { range::serveMarkRequest(NomKl, {KlX, KlY, KlZ}, Klaksa); }

@@ -6,10 +6,11 @@
 
 class uprKlaksa : public engine::Behaviour {
 public:
-    static inline int NomKl = 0;     // mark request: 1..15 places that blot, 16 clears the pool, 0 idle
-    static inline float KlX = 0.0f;  // where the requested blot goes
-    static inline float KlY = 0.0f;
-    static inline float KlZ = -12.0f;
+    // Start values in ClassInit, which every run calls first.
+    static inline int NomKl;  // mark request: 1..15 places that blot, 16 clears the pool, 0 idle
+    static inline float KlX;  // where the requested blot goes
+    static inline float KlY;
+    static inline float KlZ;
 
     static void ClassInit() {
         NomKl = 0;

@@ -4,8 +4,6 @@
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 
-ENGINE_CLASS_INIT(uprMishen1);
-
 void uprMishen1::Update() {
     sost_Object_New = basicModule::tip_Mishen == 1;
     YMisheni = range::riseOrSink(YMisheni, sost_Object_New, 1.0f, 0.0f, 2.0f, engine::deltaTime());

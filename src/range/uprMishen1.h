@@ -5,10 +5,11 @@
 
 class uprMishen1 : public engine::Behaviour {
 public:
-    static inline bool sost_Object_New = true;  // show request of the rig: exercise 1 is chosen
-    static inline float mish10X = 0.0f;         // centre of the ten, world coordinates, every frame
-    static inline float mish10Y = 0.0f;
-    static inline float mish10Z = 0.0f;
+    // Start values in ClassInit, which every run calls first.
+    static inline bool sost_Object_New;  // show request of the rig: exercise 1 is chosen
+    static inline float mish10X;         // centre of the ten, world coordinates, every frame
+    static inline float mish10Y;
+    static inline float mish10Z;
 
     static void ClassInit() {
         sost_Object_New = true;

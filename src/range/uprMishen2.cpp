@@ -4,8 +4,6 @@
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 
-ENGINE_CLASS_INIT(uprMishen2);
-
 void uprMishen2::ClassInit() {
     sost_Object_New = false;
     hideM1 = hideM2 = hideM3 = hideM4 = false;

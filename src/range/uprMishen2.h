@@ -6,16 +6,17 @@
 
 class uprMishen2 : public engine::Behaviour {
 public:
-    static inline bool sost_Object_New = false;  // show request of the rig: exercise 2 is chosen
-    static inline bool hideM1 = false;           // hit requests of plates 1..4, raised by the shot resolution
-    static inline bool hideM2 = false;
-    static inline bool hideM3 = false;
-    static inline bool hideM4 = false;
+    // Start values in ClassInit, which every run calls first.
+    static inline bool sost_Object_New;  // show request of the rig: exercise 2 is chosen
+    static inline bool hideM1;           // hit requests of plates 1..4, raised by the shot resolution
+    static inline bool hideM2;
+    static inline bool hideM3;
+    static inline bool hideM4;
     // Scoring centres of plates 1..4, world coordinates, every frame.
-    static inline float mish1_10X = 0.0f, mish1_10Y = 0.0f, mish1_10Z = 0.0f;
-    static inline float mish2_10X = 0.0f, mish2_10Y = 0.0f, mish2_10Z = 0.0f;
-    static inline float mish3_10X = 0.0f, mish3_10Y = 0.0f, mish3_10Z = 0.0f;
-    static inline float mish4_10X = 0.0f, mish4_10Y = 0.0f, mish4_10Z = 0.0f;
+    static inline float mish1_10X, mish1_10Y, mish1_10Z;
+    static inline float mish2_10X, mish2_10Y, mish2_10Z;
+    static inline float mish3_10X, mish3_10Y, mish3_10Z;
+    static inline float mish4_10X, mish4_10Y, mish4_10Z;
 
     static void ClassInit();
 

@@ -4,8 +4,6 @@
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 
-ENGINE_CLASS_INIT(uprMishen3);
-
 namespace {
 constexpr float kRaised = 0.0f;
 constexpr float kSunk = -0.6f;

@@ -8,28 +8,29 @@
 
 class uprMishen3 : public engine::Behaviour {
 public:
+    // Start values in ClassInit, which every run calls first.
     // Can 1..4 is down: set by the shot resolution, cleared when the can is back on its stand.
-    static inline bool bankaSbita1 = false;
-    static inline bool bankaSbita2 = false;
-    static inline bool bankaSbita3 = false;
-    static inline bool bankaSbita4 = false;
-    static inline float zadPodem = 0.0f;         // seconds since the raised stand was chosen; a hit sets 10
-    static inline bool sost_Object_New = false;  // show request of the rig: exercise 3 is chosen
+    static inline bool bankaSbita1;
+    static inline bool bankaSbita2;
+    static inline bool bankaSbita3;
+    static inline bool bankaSbita4;
+    static inline float zadPodem;        // seconds since the raised stand was chosen; a hit sets 10
+    static inline bool sost_Object_New;  // show request of the rig: exercise 3 is chosen
 
     // Each can relative to its stand: position (across, height, depth), velocity along the same
     // directions, and spin in degrees a second about the across, up and depth axes.
-    static inline float banka1_KX = 0.0f, banka1_KY = 0.6f, banka1_KZ = 0.0f;
-    static inline float banka1_IzKX = 0.0f, banka1_IzKY = 0.0f, banka1_IzKZ = 0.0f;
-    static inline float banka1_IzUX = 0.0f, banka1_IzUY = 0.0f, banka1_IzUZ = 0.0f;
-    static inline float banka2_KX = 0.0f, banka2_KY = 0.6f, banka2_KZ = 0.0f;
-    static inline float banka2_IzKX = 0.0f, banka2_IzKY = 0.0f, banka2_IzKZ = 0.0f;
-    static inline float banka2_IzUX = 0.0f, banka2_IzUY = 0.0f, banka2_IzUZ = 0.0f;
-    static inline float banka3_KX = 0.0f, banka3_KY = 0.6f, banka3_KZ = 0.0f;
-    static inline float banka3_IzKX = 0.0f, banka3_IzKY = 0.0f, banka3_IzKZ = 0.0f;
-    static inline float banka3_IzUX = 0.0f, banka3_IzUY = 0.0f, banka3_IzUZ = 0.0f;
-    static inline float banka4_KX = 0.0f, banka4_KY = 0.6f, banka4_KZ = 0.0f;
-    static inline float banka4_IzKX = 0.0f, banka4_IzKY = 0.0f, banka4_IzKZ = 0.0f;
-    static inline float banka4_IzUX = 0.0f, banka4_IzUY = 0.0f, banka4_IzUZ = 0.0f;
+    static inline float banka1_KX, banka1_KY, banka1_KZ;
+    static inline float banka1_IzKX, banka1_IzKY, banka1_IzKZ;
+    static inline float banka1_IzUX, banka1_IzUY, banka1_IzUZ;
+    static inline float banka2_KX, banka2_KY, banka2_KZ;
+    static inline float banka2_IzKX, banka2_IzKY, banka2_IzKZ;
+    static inline float banka2_IzUX, banka2_IzUY, banka2_IzUZ;
+    static inline float banka3_KX, banka3_KY, banka3_KZ;
+    static inline float banka3_IzKX, banka3_IzKY, banka3_IzKZ;
+    static inline float banka3_IzUX, banka3_IzUY, banka3_IzUZ;
+    static inline float banka4_KX, banka4_KY, banka4_KZ;
+    static inline float banka4_IzKX, banka4_IzKY, banka4_IzKZ;
+    static inline float banka4_IzUX, banka4_IzUY, banka4_IzUZ;
 
     static void ClassInit();
 

@@ -4,8 +4,6 @@
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 
-ENGINE_CLASS_INIT(uprMishen4);
-
 namespace {
 constexpr float kFlickerPeriod = 0.1f;
 constexpr int kFlickerFrames = 8;

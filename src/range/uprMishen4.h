@@ -8,12 +8,13 @@
 
 class uprMishen4 : public engine::Behaviour {
 public:
-    static inline bool sost_Object_New = false;  // show request of the rig: exercise 4, and not relighting
-    static inline bool hideM1 = false;           // hit requests of candles 1..5, raised by the shot resolution
-    static inline bool hideM2 = false;
-    static inline bool hideM3 = false;
-    static inline bool hideM4 = false;
-    static inline bool hideM5 = false;
+    // Start values in ClassInit, which every run calls first.
+    static inline bool sost_Object_New;  // show request of the rig: exercise 4, and not relighting
+    static inline bool hideM1;           // hit requests of candles 1..5, raised by the shot resolution
+    static inline bool hideM2;
+    static inline bool hideM3;
+    static inline bool hideM4;
+    static inline bool hideM5;
 
     static void ClassInit() {
         sost_Object_New = false;

@@ -6,8 +6,6 @@
 #include "range/target_rig.h"
 #include "results/rezKovboy.h"
 
-ENGINE_CLASS_INIT(uprMishen5);
-
 namespace {
 
 constexpr float kUp = 0.0f;

@@ -8,11 +8,12 @@
 
 class uprMishen5 : public engine::Behaviour {
 public:
-    static inline bool sost_Object_New = false;  // show request of the rig: exercise 5 is chosen
-    static inline float zadPodem = 0.0f;         // seconds since the current cowboy was drawn, while the rig is up
-    static inline bool KovboyFire1 = false;      // the risen cowboy has fired his first shot
-    static inline bool KovboyFire2 = false;      // and his second
-    static inline bool ubitKovboy = false;       // the risen cowboy was hit
+    // Start values in ClassInit, which every run calls first.
+    static inline bool sost_Object_New;  // show request of the rig: exercise 5 is chosen
+    static inline float zadPodem;        // seconds since the current cowboy was drawn, while the rig is up
+    static inline bool KovboyFire1;      // the risen cowboy has fired his first shot
+    static inline bool KovboyFire2;      // and his second
+    static inline bool ubitKovboy;       // the risen cowboy was hit
 
     static void ClassInit() {
         sost_Object_New = false;

@@ -6,8 +6,6 @@
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 
-ENGINE_CLASS_INIT(uprMishen6);
-
 void uprMishen6::Update() {
     const float dt = engine::deltaTime();
     sost_Object_New = basicModule::tip_Mishen == 6;

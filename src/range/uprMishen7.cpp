@@ -3,8 +3,6 @@
 #include "core/basicModule.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprMishen7);
-
 void uprMishen7::Start() { rendComp = sharik ? sharik->renderer.get() : nullptr; }
 
 void uprMishen7::Update() {

@@ -7,7 +7,8 @@
 
 class uprMishen7 : public engine::Behaviour {
 public:
-    static inline bool sost_Object_New = false;  // exercise 7 is chosen: the balloon rises
+    // Start values in ClassInit, which every run calls first.
+    static inline bool sost_Object_New;  // exercise 7 is chosen: the balloon rises
 
     engine::GameObject* sharik = nullptr;     // the balloon, placed every frame
     engine::GameObject* mishenDan = nullptr;  // its centre marker: the middle of the scoring bands
@@ -17,9 +18,9 @@ public:
     engine::Texture* sharTexturZe = nullptr;
     engine::Texture* sharTexturSi = nullptr;
 
-    static inline float YMisheni = 0.0f;  // the balloon's height; set above its top by a hit, so it respawns
-    static inline float mish_10X = 0.0f;  // the balloon's scoring centre, world coordinates, every frame
-    static inline float mish_10Y = 0.0f;
+    static inline float YMisheni;  // the balloon's height; set above its top by a hit, so it respawns
+    static inline float mish_10X;  // the balloon's scoring centre, world coordinates, every frame
+    static inline float mish_10Y;
 
     static void ClassInit() {
         sost_Object_New = false;

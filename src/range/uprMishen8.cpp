@@ -5,8 +5,6 @@
 #include "core/basicModule.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprMishen8);
-
 namespace {
 
 constexpr float kLeft = -1.0f, kRight = 1.0f;  // the crawl area on the wall

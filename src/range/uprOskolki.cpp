@@ -3,8 +3,6 @@
 #include "core/basicModule.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprOskolki);
-
 void uprOskolki::Update() {
     if (Raskol) AnimRaskol();
 }

@@ -8,10 +8,11 @@
 
 class uprOskolki : public engine::Behaviour {
 public:
-    static inline bool Raskol = false;   // start a burst; cleared when it ends
-    static inline int FazaRaskol = 0;    // 0 throw pending, 1 shards flying
-    static inline float Centr_X = 0.0f;  // where the burst starts, world x and y
-    static inline float Centr_Y = 0.0f;
+    // Start values in ClassInit, which every run calls first.
+    static inline bool Raskol;     // start a burst; cleared when it ends
+    static inline int FazaRaskol;  // 0 throw pending, 1 shards flying
+    static inline float Centr_X;   // where the burst starts, world x and y
+    static inline float Centr_Y;
 
     static void ClassInit() {
         Raskol = false;

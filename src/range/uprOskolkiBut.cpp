@@ -3,8 +3,6 @@
 #include "core/basicModule.h"
 #include "engine/runtime.h"
 
-ENGINE_CLASS_INIT(uprOskolkiBut);
-
 void uprOskolkiBut::Update() {
     if (Raskol) AnimRaskol();
 }

@@ -4,8 +4,6 @@
 #include "engine/runtime.h"
 #include "results/rising_popup.h"
 
-ENGINE_CLASS_INIT(rezKovboy);
-
 void rezKovboy::Start() {
     const ScreenScale s = screenScale();
     screenW = s.screenW;

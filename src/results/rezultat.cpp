@@ -6,8 +6,6 @@
 #include "engine/runtime.h"
 #include "results/rising_popup.h"
 
-ENGINE_CLASS_INIT(rezultat);
-
 void rezultat::Start() {
     const ScreenScale s = screenScale();
     screenW = s.screenW;

@@ -9,8 +9,6 @@
 #include "engine/runtime.h"
 #include "results/rating.h"
 
-ENGINE_CLASS_INIT(rezultatStrelb);
-
 namespace {
 
 const char* comment(int stars, TargetGroup group, bool russian) {

@@ -7,8 +7,6 @@
 #include "engine/runtime.h"
 #include "results/rating.h"
 
-ENGINE_CLASS_INIT(score);
-
 void score::Start() {
     const ScreenScale s = screenScale();
     screenW = s.screenW;

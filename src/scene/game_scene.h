@@ -2,8 +2,10 @@
 // The authored scene: every object of the game with its place, look, collider, sound and behaviour.
 
 #include <string>
+#include <vector>
 
 #include "engine/resources.h"
+#include "engine/scene.h"
 
 namespace engine {
 class Runtime;
@@ -18,5 +20,10 @@ void buildGame(engine::Runtime& rt);
 // language rule for the system language `languageName`.
 std::string windowTitle(const std::string& languageName);
 engine::Texture windowIcon();
+
+// Every game class with shared statics, by its class initialiser, for RuntimeConfig::classInits: each
+// run starts them all from their start values, also the classes its scene leaves out, since other
+// classes read and write their statics.
+const std::vector<engine::ClassInitialiser>& classInitialisers();
 
 }  // namespace scene

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/textures.h"
+#include "support/game_run.h"
 
 namespace {
 // Pixels brighter than the plate: the drawn letters.
@@ -11,9 +12,19 @@ int letterPixels(const engine::Texture& t) {
     for (std::uint32_t p : t.pixels) n += assets::unpackColor(p).r > 0.6f;
     return n;
 }
+
+// Labels are drawn with the run's text rasteriser, the game's font in every test run.
+struct Labels : ::testing::Test {
+    static testing_support::RunOptions noScene() {
+        testing_support::RunOptions o;
+        o.buildScene = false;
+        return o;
+    }
+    testing_support::GameRun run{noScene()};
+};
 }  // namespace
 
-TEST(Labels, BothLanguagesAreDrawnAtTheRequestedSize) {
+TEST_F(Labels, BothLanguagesAreDrawnAtTheRequestedSize) {
     engine::Resources r;
     assets::BilingualPicture play = assets::bilingualLabel(r, "menyPlay", "ИГРАТЬ", "PLAY", 200, 60);
     ASSERT_NE(play.rus, nullptr);
@@ -28,7 +39,7 @@ TEST(Labels, BothLanguagesAreDrawnAtTheRequestedSize) {
     EXPECT_NE(play.rus->pixels, play.eng->pixels);
 }
 
-TEST(Labels, MadeOnceAndLongTextShrinksToFit) {
+TEST_F(Labels, MadeOnceAndLongTextShrinksToFit) {
     engine::Resources r;
     engine::Texture* a = assets::labelPicture(r, "long", "A VERY LONG LABEL THAT CANNOT FIT", 120, 40);
     EXPECT_EQ(assets::labelPicture(r, "long", "other", 10, 10), a);
@@ -37,7 +48,7 @@ TEST(Labels, MadeOnceAndLongTextShrinksToFit) {
     for (int y = 0; y < a->height; ++y) EXPECT_LT(assets::pixel(*a, 1, y).r, 0.99f);
 }
 
-TEST(Labels, TextOnlyStyleLeavesTheRestTransparent) {
+TEST_F(Labels, TextOnlyStyleLeavesTheRestTransparent) {
     assets::LabelStyle s;
     s.background.a = 0;
     s.border.a = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ struct Counter {
     static inline int value = 0;
     static void ClassInit() { value = 7; }
 };
-ENGINE_CLASS_INIT(Counter);
+
+struct Counted : engine::Behaviour {
+    static inline int value = 0;
+    static void ClassInit() { value = 3; }
+};
 
 RunOptions bare() {
     RunOptions o;
@@ -63,13 +68,35 @@ TEST(Lifecycle, CreationThenStartUpThenFramesInSceneOrder) {
 }
 
 TEST(Lifecycle, ClassInitialisersRunForEveryRun) {
+    engine::RuntimeConfig config;
+    config.classInits = {&Counter::ClassInit};
     {
-        GameRun run(bare());
+        engine::Runtime run(config);
         EXPECT_EQ(Counter::value, 7);
         Counter::value = 99;
     }
-    GameRun again(bare());
+    engine::Runtime again(config);
     EXPECT_EQ(Counter::value, 7);
+}
+
+TEST(Lifecycle, ABehaviourWhoseClassInitialiserTheRunLacksIsRefused) {
+    {
+        engine::Runtime rt;
+        engine::GameObject& o = rt.scene().create("o");
+        try {
+            rt.scene().addBehaviour<Counted>(o);
+            ADD_FAILURE() << "added";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Counted"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(rt.scene().behaviours().empty());
+        rt.scene().addBehaviour<Recorder>(o, "plain");  // no initialiser of its own: nothing to miss
+    }
+    engine::RuntimeConfig config;
+    config.classInits = {&Counted::ClassInit};
+    engine::Runtime rt(config);
+    rt.scene().addBehaviour<Counted>(rt.scene().create("o"));
+    EXPECT_EQ(Counted::value, 3);
 }
 
 TEST(Lifecycle, FrameTimeIsWhatTheRunGives) {

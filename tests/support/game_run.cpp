@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
 
 namespace testing_support {
@@ -16,7 +17,10 @@ GameRun::GameRun(const RunOptions& o) {
     c.decimalSeparator = o.decimalSeparator;
     c.storePath = o.storePath;
     c.seed = o.seed;
+    c.classInits = scene::classInitialisers();
     rt_ = std::make_unique<engine::Runtime>(c);
+    static const engine::sdl::FontTextRasterizer fonts;  // as the program's: the game's font
+    rt_->setTextRasterizer(&fonts);
     rt_->setRecording(true);  // tests look at the sounds, pages, vibrations and advertising calls
     if (o.buildScene) {
         scene::buildGame(*rt_);

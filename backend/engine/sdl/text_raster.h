@@ -1,6 +1,6 @@
 #pragma once
 // Draws text with the game's one font into a picture, so label pictures and screen texts look alike and
-// take exactly the size that FontTextMeasurer reports. No SDL type leaks out: content code calls this.
+// take exactly the size that FontTextMeasurer reports. No SDL type leaks out.
 
 #include <string>
 
@@ -16,5 +16,16 @@ Texture rasterizeText(const std::string& text, int fontSize, TextAlignment align
 
 // The measurer behind rasterizeText, shared so both always agree.
 const TextMeasurer& gameFontMeasurer();
+
+// The two above as the run's text rasteriser, which content draws its text pictures with.
+class FontTextRasterizer : public TextRasterizer {
+public:
+    Vec2 measure(const std::string& text, int fontSize) const override {
+        return gameFontMeasurer().measure(text, fontSize);
+    }
+    Texture rasterize(const std::string& text, int fontSize, TextAlignment alignment) const override {
+        return rasterizeText(text, fontSize, alignment);
+    }
+};
 
 }  // namespace engine::sdl
