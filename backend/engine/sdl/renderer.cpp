@@ -6,166 +6,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/sdl/culling.h"
+#include "engine/sdl/shader_sources.h"
 #include "engine/sdl/text_raster.h"
 
 namespace engine::sdl {
 
 namespace {
-
-// One source for the looks of a scene object, told apart by defines: UNLIT (flames, lamps, screens);
-// FLAT_FACES, lit, for a mesh whose every face is flat, where the highlight changes only with the view and
-// is taken per vertex like the rest of its light; lit with the highlight per pixel; lit with SPOT where
-// the object reaches into the aim light. A software GPU runs both sides of a branch, so what an object
-// cannot use is left out of its program rather than skipped at run time.
-const char* kSceneCommon = R"(
-uniform vec3 uEye;
-uniform vec3 uAmbient;
-uniform vec3 uKeyDir;
-uniform vec3 uKeyColor;
-uniform vec3 uSpotPos;
-uniform vec3 uSpotDir;
-uniform vec3 uSpotColor;
-uniform vec3 uSpotParams;  // cos of the outer edge, cos of the full-strength core, range
-uniform int uPointCount;
-uniform vec4 uPointPos[8];  // position, range
-uniform vec3 uPointColor[8];
-
-// Whole powers by squaring: a general pow is a logarithm and an exponential.
-float pow24(float x) {
-    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
-    return x8 * x8 * x8;
-}
-float pow32(float x) {
-    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
-    return x16 * x16;
-}
-float keyShine(vec3 n, vec3 halfway) { return pow24(max(dot(n, normalize(halfway)), 0.0)); }
-)";
-
-const char* kSceneVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-uniform vec2 uUvScale;
-out vec2 vUv;
-#ifndef UNLIT
-out vec3 vDiffuse;
-#ifdef FLAT_FACES
-out vec3 vShine;
-#else
-out vec3 vNormal;
-out vec3 vKeyHalf;  // between the key light and the eye
-#endif
-#endif
-#ifdef SPOT
-out vec3 vWorld;
-#endif
-void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vUv = aUv * uUvScale;
-    gl_Position = uViewProj * w;
-#ifndef UNLIT
-    // The light without a highlight is summed per vertex: the room's large surfaces are cut into cells
-    // small enough for the lamps' pools of light to stay smooth.
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    vec3 l = -uKeyDir;
-    vec3 diffuse = uAmbient * (0.8 + 0.2 * n.y) + uKeyColor * max(dot(n, l), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 tp = uPointPos[i].xyz - w.xyz;
-        float d2 = dot(tp, tp);
-        float k = clamp(1.0 - d2 / (uPointPos[i].w * uPointPos[i].w), 0.0, 1.0);
-        diffuse += uPointColor[i] * (max(dot(n, tp), 0.0) * inversesqrt(max(d2, 1e-6)) * k * k);
-    }
-    vDiffuse = diffuse;
-    vec3 halfway = l + normalize(uEye - w.xyz);
-#ifdef FLAT_FACES
-    vShine = uKeyColor * keyShine(n, halfway) * 0.18;
-#else
-    vNormal = n;
-    vKeyHalf = halfway;
-#endif
-#endif
-#ifdef SPOT
-    vWorld = w.xyz;
-#endif
-}
-)";
-
-const char* kSceneFragment = R"(
-in vec2 vUv;
-#ifndef UNLIT
-in vec3 vDiffuse;
-#ifdef FLAT_FACES
-in vec3 vShine;
-#else
-in vec3 vNormal;
-in vec3 vKeyHalf;
-#endif
-#endif
-#ifdef SPOT
-in vec3 vWorld;
-#endif
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-out vec4 fragColor;
-
-float falloff(float d, float range) {
-    float k = clamp(1.0 - (d * d) / (range * range), 0.0, 1.0);
-    return k * k;
-}
-
-void main() {
-    vec4 base = texture(uTexture, vUv) * uColor;
-#if defined(UNLIT)
-    fragColor = base;
-#elif defined(FLAT_FACES)
-    fragColor = vec4(base.rgb * vDiffuse + vShine, base.a);
-#else
-    vec3 n = normalize(vNormal);
-    vec3 diffuse = vDiffuse;
-    vec3 shine = uKeyColor * keyShine(n, vKeyHalf);
-#ifdef SPOT
-    vec3 toSpot = uSpotPos - vWorld;
-    float ds = length(toSpot);
-    if (ds < uSpotParams.z) {
-        vec3 ls = toSpot / ds;
-        float cone = smoothstep(uSpotParams.x, uSpotParams.y, dot(-ls, uSpotDir));
-        float k = cone * falloff(ds, uSpotParams.z);
-        diffuse += uSpotColor * max(dot(n, ls), 0.0) * k;
-        shine += uSpotColor * k * pow32(max(dot(n, normalize(ls + normalize(uEye - vWorld))), 0.0));
-    }
-#endif
-    fragColor = vec4(base.rgb * diffuse + shine * 0.18, base.a);
-#endif
-}
-)";
-
-std::string withDefines(const char* defines, const char* body) {
-    return std::string("#version 330 core\n") + defines + kSceneCommon + body;
-}
-
-const char* kFlatVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-uniform vec4 uRect;    // x, y, width, height in pixels, origin bottom left
-uniform vec2 uScreen;
-out vec2 vUv;
-void main() {
-    vUv = aPos;
-    vec2 p = (uRect.xy + aPos * uRect.zw) / uScreen * 2.0 - 1.0;
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-
-const char* kFlatFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * uColor; }
-)";
 
 engine::Texture whitePixel() {
     engine::Texture t;
@@ -178,103 +25,40 @@ std::string textKey(const ScreenText& t) {
     return std::to_string(t.fontSize) + "/" + std::to_string(static_cast<int>(t.alignment)) + "/" + t.text;
 }
 
-// A box along the world axes around an object, from its mesh's box turned and scaled by the object.
-struct WorldBox {
-    Vec3 centre, extent;
-    WorldBox(const Mat4& model, Vec3 localCentre, Vec3 localExtent)
-        : centre(model * glm::vec4(localCentre, 1.0f)),
-          extent(glm::abs(glm::mat3(model)[0]) * localExtent.x + glm::abs(glm::mat3(model)[1]) * localExtent.y +
-                 glm::abs(glm::mat3(model)[2]) * localExtent.z) {}
-    bool reaches(Vec3 point, float radius) const {
-        Vec3 outside = glm::max(glm::abs(point - centre) - extent, Vec3(0));
-        return glm::dot(outside, outside) < radius * radius;
-    }
-};
-
-// The six planes of a view, inward, from its clip matrix.
-class Frustum {
-public:
-    explicit Frustum(const Mat4& clip) {
-        const Mat4 rows = glm::transpose(clip);
-        for (int axis = 0; axis < 3; ++axis) {
-            planes_[2 * axis] = rows[3] + rows[axis];
-            planes_[2 * axis + 1] = rows[3] - rows[axis];
-        }
-    }
-    // Seen unless wholly outside one plane.
-    bool sees(const WorldBox& b) const {
-        for (const glm::vec4& p : planes_)
-            if (glm::dot(Vec3(p), b.centre) + p.w < -glm::dot(glm::abs(Vec3(p)), b.extent)) return false;
-        return true;
-    }
-
-private:
-    glm::vec4 planes_[6];
-};
-
-// A face of an occluding box square to the world axes, on the side the eye sees it from.
-struct OccludingFace {
-    int axis;  // the face lies in the plane where this coordinate equals `at`
-    float at;
-    Vec3 lo, hi;
-};
-
-// Where the camera draws: the eye, the way it looks and its near and far planes.
-struct Viewpoint {
-    Vec3 eye, look;
-    float nearPlane, farPlane;
-
-    // Hidden when every corner of the box lies beyond the face and is seen through a part of it that is
-    // drawn; the box's hull, and so all it holds, is then seen through the face too.
-    bool hiddenBehind(const OccludingFace& f, const WorldBox& b) const {
-        const int a = f.axis;
-        for (int k = 0; k < 8; ++k) {
-            Vec3 c = b.centre + b.extent * Vec3(k & 1 ? 1 : -1, k & 2 ? 1 : -1, k & 4 ? 1 : -1);
-            if ((c[a] - f.at) * (eye[a] - f.at) >= 0) return false;  // not beyond the face
-            Vec3 seen = eye + (c - eye) * ((f.at - eye[a]) / (c[a] - eye[a]));
-            for (int i = 0; i < 3; ++i)
-                if (i != a && (seen[i] < f.lo[i] || seen[i] > f.hi[i])) return false;
-            float depth = glm::dot(seen - eye, look);
-            if (depth <= nearPlane || depth >= farPlane) return false;  // that part of the face is clipped
-        }
-        return true;
-    }
-};
-
-bool squareToAxes(const Mat4& model) {
-    for (int c = 0; c < 3; ++c) {
-        Vec3 v = glm::abs(Vec3(model[c]));
-        float big = std::max({v.x, v.y, v.z});
-        if (big <= 0 || (v.x + v.y + v.z - big) > big * 1e-5f) return false;
-    }
-    return true;
-}
-
-// The faces of an occluding box that look toward the eye.
-void addFacesTowardEye(const Mat4& model, const WorldBox& b, Vec3 eye, std::vector<OccludingFace>& faces) {
-    if (!squareToAxes(model)) return;
-    const Vec3 lo = b.centre - b.extent, hi = b.centre + b.extent;
-    for (int a = 0; a < 3; ++a) {
-        if (eye[a] >= lo[a] && eye[a] <= hi[a]) continue;
-        OccludingFace f{a, eye[a] < lo[a] ? lo[a] : hi[a], lo, hi};
-        f.lo[a] = f.hi[a] = f.at;
-        faces.push_back(f);
-    }
-}
+bool opaqueMaterial(const Material& m) { return !m.transparent && m.color.a >= 1.0f; }
 
 }  // namespace
 
 struct Renderer::Lights {
     Vec3 ambient{0};
     Vec3 keyDir{0, -1, 0}, keyColor{0};
+    bool spot = false;  // the first spot light is drawn, any other not
     Vec3 spotPos{0}, spotDir{0, 0, 1}, spotColor{0}, spotParams{1, 1, 0};
     int points = 0;
     glm::vec4 pointPos[kMaxPointLights];
     Vec3 pointColor[kMaxPointLights];
 };
 
+// The camera's view: where it stands and looks, and its clip matrix.
+struct Renderer::View {
+    Viewpoint viewpoint;
+    Mat4 viewProj;
+};
+
+struct Renderer::Item {
+    const GameObject* object;
+    GpuMesh* mesh;
+    Mat4 model;
+    float distance;  // of its origin from the eye
+    bool spot;       // reaches into the aim light
+};
+
+struct Renderer::Items {
+    std::vector<Item> opaque, transparent;
+};
+
 Renderer::SceneShader::SceneShader(const char* defines)
-    : program(withDefines(defines, kSceneVertex).c_str(), withDefines(defines, kSceneFragment).c_str()),
+    : program(shaders::sceneVertex(defines).c_str(), shaders::sceneFragment(defines).c_str()),
       model(program.uniform("uModel")),
       viewProj(program.uniform("uViewProj")),
       normalMatrix(program.uniform("uNormalMatrix")),
@@ -296,11 +80,11 @@ Renderer::SceneShader::SceneShader(const char* defines)
 }
 
 Renderer::Renderer()
-    : unlit_("#define UNLIT\n"),
-      flatFaces_("#define FLAT_FACES\n"),
-      lit_(""),
-      litSpot_("#define SPOT\n"),
-      flat_(kFlatVertex, kFlatFragment),
+    : unlit_(shaders::kUnlit),
+      flatFaces_(shaders::kFlatFaces),
+      lit_(shaders::kLit),
+      litSpot_(shaders::kLitSpot),
+      flat_(shaders::kFlatVertex, shaders::kFlatFragment),
       repeat_(GL_REPEAT, true),
       clampMipmapped_(GL_CLAMP_TO_EDGE, true),
       clamp_(GL_CLAMP_TO_EDGE, false),
@@ -471,9 +255,9 @@ bool Renderer::coversScreen(Runtime& rt, const GameObject& o, int width, int hei
 }
 
 void Renderer::drawScene(Runtime& rt, float aspect) {
-    const auto& objects = rt.scene().objects();
+    const Scene& scene = rt.scene();
     const GameObject* cam = nullptr;
-    for (const auto& o : objects)
+    for (const auto& o : scene.objects())
         if (o->camera && o->activeInHierarchy()) {
             cam = o.get();
             break;
@@ -489,8 +273,15 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
     // The world is left-handed as seen on screen: z points into it, so the projection mirrors z.
     Mat4 proj = glm::perspective(glm::radians(lens.verticalFov), aspect, lens.nearPlane, lens.farPlane) *
                 glm::scale(Mat4(1.0f), Vec3(1, 1, -1));
-    Mat4 viewProj = proj * view;
+    const View v{{eye, cam->forward(), lens.nearPlane, lens.farPlane}, proj * view};
 
+    const Lights lights = gatherLights(scene, eye);
+    const Items items = gatherItems(scene, v, lights);
+    setSceneUniforms(v, lights);
+    drawItems(items);
+}
+
+Renderer::Lights Renderer::gatherLights(const Scene& scene, Vec3 eye) {
     Lights L;
     struct Point {
         float distance;
@@ -498,8 +289,8 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         Vec3 color;
     };
     std::vector<Point> points;
-    bool haveKey = false, haveSpot = false;
-    for (const auto& o : objects) {
+    bool haveKey = false;
+    for (const auto& o : scene.objects()) {
         if (!o->light || !o->activeInHierarchy()) continue;
         const Light& l = *o->light;
         Vec3 c = Vec3(l.color) * l.intensity;
@@ -515,8 +306,8 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
                 }
                 break;
             case LightKind::Spot:
-                if (!haveSpot) {
-                    haveSpot = true;
+                if (!L.spot) {
+                    L.spot = true;
                     float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
                     L.spotPos = o->position();
                     L.spotDir = glm::normalize(o->forward());
@@ -540,20 +331,12 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         L.pointColor[L.points] = p.color;
         ++L.points;
     }
+    return L;
+}
 
-    // What lies wholly outside the view cannot show: parked marks behind the camera, the lowered pistol.
-    const Frustum frustum(viewProj);
-    struct Item {
-        const GameObject* object;
-        GpuMesh* mesh;
-        Mat4 model;
-        float distance;
-        bool spot;
-    };
-    auto opaqueMaterial = [](const Material& m) { return !m.transparent && m.color.a >= 1.0f; };
-    const Viewpoint viewpoint{eye, cam->forward(), lens.nearPlane, lens.farPlane};
+std::vector<OccludingFace> Renderer::occludingFaces(const Scene& scene, Vec3 eye) {
     std::vector<OccludingFace> faces;
-    for (const auto& o : objects) {
+    for (const auto& o : scene.objects()) {
         if (!o->renderer || !o->renderer->occluder || !o->renderer->mesh || !o->activeInHierarchy() ||
             !opaqueMaterial(o->renderer->material))
             continue;
@@ -562,8 +345,16 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         const Mat4 model = o->localToWorld();
         addFacesTowardEye(model, WorldBox(model, gm.centre, gm.extent), eye, faces);
     }
-    std::vector<Item> opaque, transparent;
-    for (const auto& o : objects) {
+    return faces;
+}
+
+Renderer::Items Renderer::gatherItems(const Scene& scene, const View& v, const Lights& lights) {
+    const Vec3 eye = v.viewpoint.eye;
+    // What lies wholly outside the view cannot show: parked marks behind the camera, the lowered pistol.
+    const Frustum frustum(v.viewProj);
+    const std::vector<OccludingFace> faces = occludingFaces(scene, eye);
+    Items items;
+    for (const auto& o : scene.objects()) {
         if (!o->renderer || !o->renderer->mesh || !o->activeInHierarchy()) continue;
         GpuMesh& gm = mesh(*o->renderer->mesh);
         if (gm.count == 0) continue;
@@ -571,27 +362,30 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
         const WorldBox box(model, gm.centre, gm.extent);
         if (!frustum.sees(box)) continue;
         if (std::any_of(faces.begin(), faces.end(),
-                        [&](const OccludingFace& f) { return viewpoint.hiddenBehind(f, box); }))
+                        [&](const OccludingFace& f) { return v.viewpoint.hiddenBehind(f, box); }))
             continue;
         // Beyond the aim light's range its light is nothing; the program without it gives the same pixels.
-        bool spot = haveSpot && box.reaches(L.spotPos, L.spotParams.z);
+        bool spot = lights.spot && box.reaches(lights.spotPos, lights.spotParams.z);
         Item item{o.get(), &gm, model, glm::length(Vec3(model[3]) - eye), spot};
         if (!opaqueMaterial(o->renderer->material))
-            transparent.push_back(item);
+            items.transparent.push_back(item);
         else
-            opaque.push_back(item);
+            items.opaque.push_back(item);
     }
     // Near things first, so the depth test turns away what lies behind them before it is shaded.
-    std::stable_sort(opaque.begin(), opaque.end(),
+    std::stable_sort(items.opaque.begin(), items.opaque.end(),
                      [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    std::stable_sort(transparent.begin(), transparent.end(),
+    std::stable_sort(items.transparent.begin(), items.transparent.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    return items;
+}
 
+void Renderer::setSceneUniforms(const View& v, const Lights& L) {
     for (SceneShader* shader : {&unlit_, &flatFaces_, &lit_, &litSpot_}) {
         const SceneShader& u = *shader;
         u.program.use();
-        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
+        glUniform3fv(u.eye, 1, glm::value_ptr(v.viewpoint.eye));
         glUniform3fv(u.ambient, 1, glm::value_ptr(L.ambient));
         glUniform3fv(u.keyDir, 1, glm::value_ptr(L.keyDir));
         glUniform3fv(u.keyColor, 1, glm::value_ptr(L.keyColor));
@@ -605,8 +399,10 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
             glUniform3fv(u.pointColor, L.points, glm::value_ptr(L.pointColor[0]));
         }
     }
-    repeat_.bind(0);
+}
 
+void Renderer::drawItems(const Items& items) {
+    repeat_.bind(0);
     const SceneShader* current = nullptr;
     auto draw = [&](const Item& i) {
         const MeshRenderer& r = *i.object->renderer;
@@ -634,13 +430,13 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& i : opaque) draw(i);
+    for (const Item& i : items.opaque) draw(i);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);  // thin transparent things (smoke, flames) show from both sides
-    for (const Item& i : transparent) draw(i);
+    for (const Item& i : items.transparent) draw(i);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);

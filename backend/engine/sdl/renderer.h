@@ -23,6 +23,8 @@
 
 namespace engine::sdl {
 
+struct OccludingFace;
+
 class Renderer {
 public:
     Renderer();  // throws std::runtime_error when the shaders cannot be built
@@ -72,6 +74,9 @@ private:
         float depth;
     };
     struct Lights;
+    struct View;
+    struct Item;
+    struct Items;
 
     GpuMesh& mesh(const Mesh& m);
     GpuTexture& texture(const Texture* t);
@@ -80,6 +85,11 @@ private:
     bool coversScreen(Runtime& rt, const GameObject& o, int width, int height);
     void drawFrame(Runtime& rt, int width, int height);
     void drawScene(Runtime& rt, float aspect);
+    static Lights gatherLights(const Scene& scene, Vec3 eye);
+    std::vector<OccludingFace> occludingFaces(const Scene& scene, Vec3 eye);
+    Items gatherItems(const Scene& scene, const View& v, const Lights& lights);
+    void setSceneUniforms(const View& v, const Lights& lights);
+    void drawItems(const Items& items);
     void drawScreen(Runtime& rt, const std::vector<Element>& elements, int width, int height);
     void dropUnusedTexts();
 
