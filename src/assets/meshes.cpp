@@ -204,27 +204,40 @@ engine::Collider colliderOf(engine::ColliderShape shape, Vec3 centre, Vec3 euler
 }
 }  // namespace
 
+engine::Collider boxCollider(Vec3 centre, Vec3 size, Vec3 eulerDegrees) {
+    engine::Collider c = colliderOf(engine::ColliderShape::Box, centre, eulerDegrees);
+    c.size = size;
+    return c;
+}
+
+engine::Collider cylinderCollider(Vec3 centre, float radius, float height, Vec3 eulerDegrees) {
+    engine::Collider c = colliderOf(engine::ColliderShape::Cylinder, centre, eulerDegrees);
+    c.radius = radius;
+    c.height = height;
+    return c;
+}
+
+engine::Collider ellipsoidCollider(Vec3 centre, Vec3 diameters) {
+    engine::Collider c = colliderOf(engine::ColliderShape::Ellipsoid, centre, {0, 0, 0});
+    c.size = diameters;
+    return c;
+}
+
 Solid& Solid::box(Vec3 centre, Vec3 size, Vec3 eulerDegrees) {
     append(mesh, assets::box("part", size), place(centre, eulerDegrees));
-    colliders.push_back(colliderOf(engine::ColliderShape::Box, centre, eulerDegrees));
-    colliders.back().size = size;
+    colliders.push_back(boxCollider(centre, size, eulerDegrees));
     return *this;
 }
 
 Solid& Solid::cylinder(Vec3 centre, float radius, float height, Vec3 eulerDegrees, int segments) {
     append(mesh, assets::cylinder("part", radius, height, segments), place(centre, eulerDegrees));
-    engine::Collider c = colliderOf(engine::ColliderShape::Cylinder, centre, eulerDegrees);
-    c.radius = radius;
-    c.height = height;
-    colliders.push_back(c);
+    colliders.push_back(cylinderCollider(centre, radius, height, eulerDegrees));
     return *this;
 }
 
 Solid& Solid::ellipsoid(Vec3 centre, Vec3 diameters, int rings, int segments) {
     append(mesh, sphere("part", 0.5f, rings, segments), place(centre, {0, 0, 0}, diameters));
-    engine::Collider c = colliderOf(engine::ColliderShape::Ellipsoid, centre, {0, 0, 0});
-    c.size = diameters;
-    colliders.push_back(c);
+    colliders.push_back(ellipsoidCollider(centre, diameters));
     return *this;
 }
 

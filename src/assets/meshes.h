@@ -31,8 +31,15 @@ engine::Mat4 place(engine::Vec3 position, engine::Vec3 eulerDegrees = {0, 0, 0},
 // Adds `part` moved by `transform` into `into`, for models built from several shapes.
 void append(engine::Mesh& into, const engine::Mesh& part, const engine::Mat4& transform);
 
+// Colliders of those shapes in an object's own frame, posed as for `place`; a cylinder stands along y
+// before its turn.
+engine::Collider boxCollider(engine::Vec3 centre, engine::Vec3 size, engine::Vec3 eulerDegrees = {0, 0, 0});
+engine::Collider cylinderCollider(engine::Vec3 centre, float radius, float height,
+                                  engine::Vec3 eulerDegrees = {0, 0, 0});
+engine::Collider ellipsoidCollider(engine::Vec3 centre, engine::Vec3 diameters);
+
 // A model of boxes, cylinders and ellipsoids together with colliders of the same shapes, so that what a shot
-// meets is what is drawn. Poses as for `place`; a cylinder stands along y before its turn.
+// meets is what is drawn. Poses as for the colliders.
 struct Solid {
     engine::Mesh mesh;
     std::vector<engine::Collider> colliders;

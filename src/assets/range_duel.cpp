@@ -271,35 +271,22 @@ std::vector<ModelPart> cowboyModel(engine::Resources& r, int cowboy) {
 }
 
 std::vector<engine::Collider> cowboyHitShapes() {
-    std::vector<engine::Collider> shapes;
-    auto add = [&](engine::ColliderShape shape, Vec3 centre, Vec3 size, Vec3 turn = {0, 0, 0}) -> engine::Collider& {
-        engine::Collider c;
-        c.shape = shape;
-        c.center = centre;
-        c.rotation = engine::euler(turn);
-        c.size = size;
-        return shapes.emplace_back(c);
-    };
-    auto cylinderAt = [&](float y, float radius, float height) {
-        engine::Collider& c = add(engine::ColliderShape::Cylinder, {0, y, 0}, {0, 0, 0});
-        c.radius = radius;
-        c.height = height;
-    };
-    using engine::ColliderShape;
     // Both legs, and the body from the belt up to the collar, vest and all.
     const float belt = kBeltY - kBandHeight * 0.5f, collar = kCollarY + kBandHeight * 0.5f;
-    add(ColliderShape::Box, {0, (kCowboyFeet + belt) * 0.5f, 0}, {2 * kLegX + kLeg.x, belt - kCowboyFeet, kLeg.z});
-    add(ColliderShape::Box, {0, (belt + collar) * 0.5f, 0}, {kVestWidth, collar - belt, kVestDepth});
-    cylinderAt(0.74f, 0.05f, 0.1f);  // the neck
-    add(ColliderShape::Ellipsoid, {0, kHeadY, 0}, kHead);
-    cylinderAt(kBrimY, kBrimRadius, kBrimThickness);
-    cylinderAt(kCrownY, kCrownRadius, kCrownHeight);
+    std::vector<engine::Collider> shapes = {
+        boxCollider({0, (kCowboyFeet + belt) * 0.5f, 0}, {2 * kLegX + kLeg.x, belt - kCowboyFeet, kLeg.z}),
+        boxCollider({0, (belt + collar) * 0.5f, 0}, {kVestWidth, collar - belt, kVestDepth}),
+        cylinderCollider({0, 0.74f, 0}, 0.05f, 0.1f),  // the neck
+        ellipsoidCollider({0, kHeadY, 0}, kHead),
+        cylinderCollider({0, kBrimY, 0}, kBrimRadius, kBrimThickness),
+        cylinderCollider({0, kCrownY, 0}, kCrownRadius, kCrownHeight),
+    };
     for (int i = 0; i < 2; ++i) {
         const Vec3 shoulder = kShoulder[i], hand = kHand[i];
-        add(ColliderShape::Box, (shoulder + hand) * 0.5f, {kArm, kArm, glm::length(hand - shoulder)},
-            limbTurn(shoulder, hand));
-        add(ColliderShape::Ellipsoid, hand, Vec3(kHandSize));
-        add(ColliderShape::Box, hand + kRevolverOffset, kRevolverBox);
+        shapes.push_back(boxCollider((shoulder + hand) * 0.5f, {kArm, kArm, glm::length(hand - shoulder)},
+                                     limbTurn(shoulder, hand)));
+        shapes.push_back(ellipsoidCollider(hand, Vec3(kHandSize)));
+        shapes.push_back(boxCollider(hand + kRevolverOffset, kRevolverBox));
     }
     return shapes;
 }

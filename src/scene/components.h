@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "assets/meshes.h"
 #include "engine/components.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
@@ -25,14 +26,7 @@ inline engine::Material glow(engine::Texture* texture) {
     return m;
 }
 
-// A box collider in the object's own frame.
-inline engine::Collider boxCollider(engine::Vec3 centre, engine::Vec3 size) {
-    engine::Collider c;
-    c.shape = engine::ColliderShape::Box;
-    c.center = centre;
-    c.size = size;
-    return c;
-}
+using assets::boxCollider;
 
 // A shape drawn in a frame that stands at `offset` in an object's frame, turned by `turn`, as a shape of
 // that object.

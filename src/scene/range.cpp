@@ -30,7 +30,7 @@ using assets::kPaperThickness;
 using assets::kPlateRadius;
 using assets::kPlateThickness;
 constexpr float kWheelRadius = 0.6f;  // plate centres from the rig's axis
-constexpr float kRigDepth = 15.0f;
+using room::kTargetZ;
 constexpr float kPlatesUp = 1.0f;  // the plates' rig origin, on the wheel's axis, while the rig is up
 const engine::Color kSteel{0.24f, 0.25f, 0.27f, 1};
 
@@ -38,16 +38,16 @@ const engine::Color kSteel{0.24f, 0.25f, 0.27f, 1};
 // kPlateRadius higher. The apron stands just before the plates, and its top edge hides that rim on the
 // plate's back face from the nearer eye (the farther one looks flatter over it) with 3 mm to spare: it
 // hides no more of the wheel than the come-back needs, and the cover hides the rest below.
-constexpr float kApronBack = kRigDepth - 0.04f;  // its face toward the plates
+constexpr float kApronBack = kTargetZ - 0.04f;  // its face toward the plates
 constexpr float kApronWidth = 1.6f;              // the wheel with its plates is 1.46 across
 constexpr float kComeBackRim = 1.05f + kPlateRadius;
 constexpr float kApronTop =
     room::kEyeY -
-    (room::kEyeY - kComeBackRim) * (kApronBack - room::kNearEyeZ) / (kRigDepth + kPlateThickness - room::kNearEyeZ) +
+    (room::kEyeY - kComeBackRim) * (kApronBack - room::kNearEyeZ) / (kTargetZ + kPlateThickness - room::kNearEyeZ) +
     0.003f;
 // The apron's middle from the rig's origin: it stands on the floor while the rig is up.
 const Vec3 kApronFromAxis{0, kApronTop * 0.5f - kPlatesUp,
-                          kApronBack - assets::kPlateApronThickness * 0.5f - kRigDepth};
+                          kApronBack - assets::kPlateApronThickness * 0.5f - kTargetZ};
 
 // The apron rides on the plates' rig so that it rises and sinks with it, but the rig turns as a whole with
 // its wheel: each frame, after the rig's turn, the apron takes the turn back and stands level again, and
@@ -81,7 +81,7 @@ private:
 GameObject& paperTarget(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create("uprMishen1");
-    rig.localPosition = {0, 1, kRigDepth};
+    rig.localPosition = {0, 1, kTargetZ};
     s.addBehaviour<uprMishen1>(rig);
 
     GameObject& paper = s.create("M1Mishen", &rig);
@@ -94,7 +94,7 @@ GameObject& paperTarget(engine::Runtime& rt) {
     GameObject& stand = s.create("M1Stoika", &rig);
     stand.localPosition = {0, -0.325f, kPaperThickness + 0.015f};
     const assets::SolidModel post = assets::paperStand(rt.resources());
-    stand.addRenderer(post.mesh, look({0.42f, 0.30f, 0.18f, 1}));
+    stand.addRenderer(post.mesh, look(kStandWood));
     addColliders(stand, post.colliders);
     return paper;
 }
@@ -107,13 +107,13 @@ GameObject& paperTarget(engine::Runtime& rt) {
 void plates(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create("uprMishen2");
-    rig.localPosition = {0, 0, kRigDepth};
+    rig.localPosition = {0, 0, kTargetZ};
     rig.setLocalEulerAngles({-90, 0, 0});  // rig y toward the shooter, rig z up, rig x across
     auto& wheel = s.addBehaviour<uprMishen2>(rig);
 
     GameObject& hub = s.create("M2Stoika", &rig);
     const assets::SolidModel stand =
-        assets::plateWheel(rt.resources(), kWheelRadius, room::kBackWallZ - kRigDepth - 0.07f);
+        assets::plateWheel(rt.resources(), kWheelRadius, room::kBackWallZ - kTargetZ - 0.07f);
     hub.addRenderer(stand.mesh, look(kSteel));
     addColliders(hub, stand.colliders);
 
@@ -132,7 +132,7 @@ void plates(engine::Runtime& rt) {
         GameObject& p = s.create("M2Mishen" + std::to_string(n + 1), &rig);
         p.localPosition = {across, -kPlateThickness * 0.5f, up};
         const assets::SolidModel disc = assets::plate(rt.resources());
-        p.addRenderer(disc.mesh, look({0.80f, 0.36f, 0.08f, 1}));
+        p.addRenderer(disc.mesh, look(kPlateColour));
         addColliders(p, disc.colliders);
         *plate[n] = &p;
         GameObject& m = s.create("mishen" + std::to_string(n + 1), &rig);

@@ -10,6 +10,7 @@
 #include "range/uprMishen8.h"
 #include "scene/components.h"
 #include "scene/parts.h"
+#include "scene/room.h"
 
 namespace scene {
 
@@ -61,7 +62,7 @@ GameObject& cowboy(engine::Runtime& rt, GameObject& line, int n, GameObject*& ri
 uprMishen5& duel(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create("uprMishen5");
-    rig.localPosition = {0, -1, 15};
+    rig.localPosition = {0, -1, room::kTargetZ};
     rig.setLocalEulerAngles(kUpright);
     rig.addSound();
     uprMishen5& d = s.addBehaviour<uprMishen5>(rig);

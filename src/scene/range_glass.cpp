@@ -11,6 +11,7 @@
 #include "range/uprOskolkiBut.h"
 #include "scene/components.h"
 #include "scene/parts.h"
+#include "scene/range.h"
 
 namespace scene {
 
@@ -20,7 +21,6 @@ using engine::Vec3;
 namespace {
 
 const engine::Color kBottleGlass{0.20f, 0.62f, 0.26f, 1};
-const engine::Color kPlateColour{0.80f, 0.36f, 0.08f, 1};  // when the plates are not there to ask
 
 // The rig stands on the floor when up and sinks 2.5 into the pit behind the cover: below 2.3 down all of
 // it is out of the shooter's sight, and that is where a broken bottle is replaced. The rope hangs from a
@@ -37,7 +37,7 @@ void bottle(engine::Runtime& rt) {
 
     GameObject& stand = s.create("M6Stoika", &rig);
     const SolidModel frame = gallows(res);
-    stand.addRenderer(frame.mesh, look({0.42f, 0.30f, 0.18f, 1}));
+    stand.addRenderer(frame.mesh, look(kStandWood));
     addColliders(stand, frame.colliders);
 
     GameObject& hanger = s.create("podves", &rig);
@@ -109,10 +109,7 @@ void buildRangeGlass(engine::Runtime& rt) {
     bottle(rt);
     balloon(rt);
 
-    // A broken plate's pieces are of the plate's own colour.
-    engine::Color plate = kPlateColour;
-    if (GameObject* p = rt.scene().find("M2Mishen1"); p && p->renderer) plate = p->renderer->material.color;
-    shardBurst<uprOskolki>(rt, "uprOskolki", plate, 0.11f).oskolkiSound = assets::shardLandClip(rt.resources());
+    shardBurst<uprOskolki>(rt, "uprOskolki", kPlateColour, 0.11f).oskolkiSound = assets::shardLandClip(rt.resources());
     shardBurst<uprOskolkiBut>(rt, "uprOskolkiBut", kBottleGlass, 0.09f).butilkaSound =
         assets::bottleBreakClip(rt.resources());
 }

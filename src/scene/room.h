@@ -10,6 +10,7 @@ constexpr float kBackWallZ = 16.76f;  // the back wall's face
 constexpr float kNearEndZ = -14.0f;   // where the floor, walls and ceiling begin, behind the shooter
 constexpr float kCoverZ = 14.3f;      // the cover (`ekran`) in front of the targets: its face toward the shooter
 constexpr float kCoverTopY = 1.15f;   // anything of a target below this stays hidden behind it
+constexpr float kTargetZ = 15.0f;     // the target line; the bottle and the balloon hang 1 beyond it
 // The shooter's eye at distance 15; at 25 the camera stands 11 further back at the same height.
 constexpr float kEyeY = 1.6f;
 constexpr float kNearEyeZ = -1.0f;
