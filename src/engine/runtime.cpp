@@ -29,7 +29,8 @@ Vec2 TextMeasurer::measure(const std::string& text, int fontSize) const {
             longest = std::max(longest, ++cur);
         }
     }
-    return {0.6f * fontSize * longest, 1.17f * fontSize * lines};
+    const auto size = static_cast<float>(fontSize);
+    return {0.6f * size * static_cast<float>(longest), 1.17f * size * static_cast<float>(lines)};
 }
 
 Texture TextRasterizer::rasterize(const std::string& text, int, TextAlignment) const {

@@ -64,7 +64,7 @@ TEST(HeldPistol, ArrivesOneFrameAfterReachingTheRaisedPose) {
         ++frames;
         EXPECT_EQ(uprPistol::polZatvorTek, 1) << "the hammer is cocked while rising";
     }
-    EXPECT_NEAR(frames * kFrame, 0.77f, 0.02f);
+    EXPECT_NEAR(static_cast<float>(frames) * kFrame, 0.77f, 0.02f);
     EXPECT_FALSE(uprPistol::podPistolTek) << "the position is reached, the arrival comes next frame";
     EXPECT_FALSE(upravlenie::sost_Object_New);
 

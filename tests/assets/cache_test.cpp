@@ -85,10 +85,12 @@ TEST(ContentBatch, ResourcesLeftWithAnOpenBatchWaitForTheirWork) {
     EXPECT_TRUE(*finished);
 }
 
+#ifndef NDEBUG
 namespace {
 engine::Texture smallPicture() { return assets::canvas("small", 2, 2); }
 engine::Texture largePicture() { return assets::canvas("large", 8, 8); }
 }  // namespace
+#endif
 
 TEST(ContentCacheDeathTest, ADebugBuildStopsAtASecondMakerUnderOneName) {
 #ifdef NDEBUG

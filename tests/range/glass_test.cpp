@@ -134,8 +134,8 @@ TEST(ShardBursts, ABottleBurstFliesFromItsCentreAndIsParkedWhenTheLastPieceLands
         EXPECT_TRUE(oneStillUp);
     }
     EXPECT_GT(setBack, 0);
-    EXPECT_GE(frames * kFrame, 0.35f);
-    EXPECT_LE(frames * kFrame, 1.15f);
+    EXPECT_GE(static_cast<float>(frames) * kFrame, 0.35f);
+    EXPECT_LE(static_cast<float>(frames) * kFrame, 1.15f);
 
     EXPECT_EQ(uprOskolkiBut::FazaRaskol, 0);
     EXPECT_TRUE(at(rig.position(), {0, 0, 0}));
@@ -181,7 +181,7 @@ TEST(ShardBursts, APlateBurstRingsFourTimesWithSoundOnAndFliesTheSameSilent) {
     EXPECT_EQ(silent.rings, 0u);
     EXPECT_EQ(loud.frames, silent.frames);
     EXPECT_EQ(loud.track, silent.track);
-    EXPECT_LE(loud.frames * kFrame, 1.15f);
+    EXPECT_LE(static_cast<float>(loud.frames) * kFrame, 1.15f);
 }
 
 // One long frame carries every piece past the landing height: the burst is thrown, lands and is parked in
@@ -286,7 +286,7 @@ TEST(Bottle, IsHiddenOnAHitAndReplacedOnlyBelowTheCover) {
     EXPECT_TRUE(b.bottle.activeSelf());
     EXPECT_LT(b.height(), -2.3f);
     EXPECT_GT(b.height(), -2.5f);  // replaced on the way down: it never rests down broken
-    EXPECT_NEAR(frames * kFrame, 0.77f, 0.03f);
+    EXPECT_NEAR(static_cast<float>(frames) * kFrame, 0.77f, 0.03f);
 
     run.frames(20, kFrame);
     const float rising = b.height();
@@ -372,7 +372,7 @@ TEST(Balloon, WaitsAtItsStartHeightUntilChosenThenRisesToTheTop) {
         run.frames(1, kFrame);
         ++frames;
     }
-    EXPECT_NEAR(frames * kFrame, 9.0f, 0.05f);
+    EXPECT_NEAR(static_cast<float>(frames) * kFrame, 9.0f, 0.05f);
     EXPECT_FLOAT_EQ(balloon(run).position().y, 0.8f);
     EXPECT_GE(balloon(run).position().x, -1.4f);
     EXPECT_LE(balloon(run).position().x, 1.4f);

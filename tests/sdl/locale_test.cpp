@@ -22,7 +22,7 @@ TEST(Locale, CodesMapToTheEnglishNamesOfTheirLanguages) {
 
 namespace {
 struct Separator : std::numpunct<wchar_t> {
-    explicit Separator(wchar_t c) : c(c) {}
+    explicit Separator(wchar_t point) : c(point) {}
     wchar_t do_decimal_point() const override { return c; }
     wchar_t c;
 };
