@@ -1,3 +1,5 @@
+#include "engine/store.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -15,7 +17,6 @@
 #include <memory>
 #include <thread>
 
-#include "engine/store.h"
 #include "support/program.h"
 
 namespace fs = std::filesystem;
