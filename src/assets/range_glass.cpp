@@ -103,7 +103,8 @@ engine::Mesh* shardMesh(engine::Resources& r, int shape, float size) {
     return cachedMesh(r, name, [&] {
         engine::Mesh m;
         m.name = name;
-        append(m, cylinder(name, 0.5f, 1.0f, 3), place({0, 0, 0}, {0, 20.0f * static_cast<float>(shape), 0}, kShapes[shape] * size));
+        append(m, cylinder(name, 0.5f, 1.0f, 3),
+               place({0, 0, 0}, {0, 20.0f * static_cast<float>(shape), 0}, kShapes[shape] * size));
         return m;
     });
 }

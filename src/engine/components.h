@@ -55,7 +55,17 @@ struct ScreenPicture {
     bool catchesPresses = false;
 };
 
-enum class TextAnchor { LowerLeft, LowerCenter, LowerRight, MiddleLeft, MiddleCenter, MiddleRight, UpperLeft, UpperCenter, UpperRight };
+enum class TextAnchor {
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight
+};
 enum class TextAlignment { Left, Center, Right };
 
 struct ScreenText {

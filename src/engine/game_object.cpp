@@ -20,8 +20,8 @@ GameObject* GameObject::child(const std::string& name) const {
 }
 
 Mat4 GameObject::localToWorld() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                 glm::scale(Mat4(1.0f), localScale);
+    Mat4 local =
+        glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1.0f), localScale);
     return parent_ ? parent_->localToWorld() * local : local;
 }
 

@@ -15,9 +15,9 @@ Touch* Input::find(int id) {
 }
 
 void Input::beginFrame() {
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
+        touches_.end());
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 
     // Apply queued events in order; a touch that changed phase this frame keeps its later events.
@@ -31,28 +31,28 @@ void Input::beginFrame() {
             continue;
         }
         switch (e.kind) {
-        case Raw::Down:
-            if (t) {  // a repeated down acts as a move
-                if (t->position != e.pos) t->phase = TouchPhase::Moved;
-                t->position = e.pos;
-            } else {
-                touches_.push_back({e.id, e.pos, TouchPhase::Began});
-                changed.push_back(e.id);
-            }
-            break;
-        case Raw::Move:
-            if (t) {
-                if (t->position != e.pos) t->phase = TouchPhase::Moved;
-                t->position = e.pos;
-            }
-            break;
-        case Raw::Up:
-            if (t) {
-                t->position = e.pos;
-                t->phase = TouchPhase::Ended;
-                changed.push_back(e.id);
-            }
-            break;
+            case Raw::Down:
+                if (t) {  // a repeated down acts as a move
+                    if (t->position != e.pos) t->phase = TouchPhase::Moved;
+                    t->position = e.pos;
+                } else {
+                    touches_.push_back({e.id, e.pos, TouchPhase::Began});
+                    changed.push_back(e.id);
+                }
+                break;
+            case Raw::Move:
+                if (t) {
+                    if (t->position != e.pos) t->phase = TouchPhase::Moved;
+                    t->position = e.pos;
+                }
+                break;
+            case Raw::Up:
+                if (t) {
+                    t->position = e.pos;
+                    t->phase = TouchPhase::Ended;
+                    changed.push_back(e.id);
+                }
+                break;
         }
     }
     pending_ = std::move(later);

@@ -40,7 +40,8 @@ Texture TextRasterizer::rasterize(const std::string& text, int, TextAlignment) c
 }
 
 Runtime::Runtime(RuntimeConfig config, std::unique_ptr<PlatformBackend> platform)
-    : config_(std::move(config)), random_(config_.seed),
+    : config_(std::move(config)),
+      random_(config_.seed),
       platform_(platform ? std::move(platform) : std::make_unique<PlatformBackend>()),
       ads_(std::make_unique<LocalAdService>([this] { return frame_; })) {
     if (current) throw std::logic_error("one game run at a time");
@@ -105,8 +106,8 @@ std::optional<Rect> Runtime::pictureRect(const GameObject& o) const {
     if (!o.picture) return std::nullopt;
     Vec3 p = o.position();
     const Rect& r = o.picture->rect;
-    return Rect{p.x * static_cast<float>(config_.screenWidth) + r.x, p.y * static_cast<float>(config_.screenHeight) + r.y,
-                r.width, r.height};
+    return Rect{p.x * static_cast<float>(config_.screenWidth) + r.x,
+                p.y * static_cast<float>(config_.screenHeight) + r.y, r.width, r.height};
 }
 
 std::optional<Rect> Runtime::textRect(const GameObject& o) const {
@@ -115,14 +116,14 @@ std::optional<Rect> Runtime::textRect(const GameObject& o) const {
     const ScreenText& t = *o.text;
     Vec2 size = measurer_->measure(t.text, t.fontSize);
     int a = static_cast<int>(t.anchor);
-    float x = p.x * static_cast<float>(config_.screenWidth) + t.pixelOffset.x - size.x * 0.5f * static_cast<float>(a % 3);
-    float y = p.y * static_cast<float>(config_.screenHeight) + t.pixelOffset.y - size.y * 0.5f * static_cast<float>(a / 3);
+    float x =
+        p.x * static_cast<float>(config_.screenWidth) + t.pixelOffset.x - size.x * 0.5f * static_cast<float>(a % 3);
+    float y =
+        p.y * static_cast<float>(config_.screenHeight) + t.pixelOffset.y - size.y * 0.5f * static_cast<float>(a / 3);
     return Rect{x, y, size.x, size.y};
 }
 
-std::optional<Rect> Runtime::screenRect(const GameObject& o) const {
-    return o.picture ? pictureRect(o) : textRect(o);
-}
+std::optional<Rect> Runtime::screenRect(const GameObject& o) const { return o.picture ? pictureRect(o) : textRect(o); }
 
 GameObject* Runtime::elementAt(Vec2 px) const {
     GameObject* best = nullptr;

@@ -31,7 +31,8 @@ bool exists(const std::string& path) {
 
 // SQLite's reports may run over several lines; a message here keeps to one.
 std::string oneLine(std::string s) {
-    std::replace_if(s.begin(), s.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        s.begin(), s.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     if (s.size() > 200) s = s.substr(0, 200) + "...";
     return s;
 }
@@ -196,7 +197,8 @@ KeyValueStore::Fault KeyValueStore::readAll() {
     if (run("PRAGMA quick_check") && step()) {
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         if (!verdict || std::strcmp(verdict, "ok") != 0)
-            f = {Fault::Damaged, "its quick check failed: " + oneLine(verdict ? verdict : "no verdict"), SQLITE_CORRUPT};
+            f = {Fault::Damaged, "its quick check failed: " + oneLine(verdict ? verdict : "no verdict"),
+                 SQLITE_CORRUPT};
     }
     hasTable_ = false;
     if (!f && run("SELECT 1 FROM sqlite_master WHERE name = 'kv'")) hasTable_ = step();
@@ -245,7 +247,8 @@ KeyValueStore::Fault KeyValueStore::prepareWrites() {
     // syncs keeps them atomic too.
     std::string mode;
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
         if (const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) mode = m;
     sqlite3_finalize(s);
     sqlite3_exec(db_, mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", nullptr, nullptr,
@@ -276,11 +279,10 @@ void KeyValueStore::close(bool checkpoint) {
 void KeyValueStore::moveAside(const Fault& why) {
     close(false);
     values_.clear();
-    const std::string stamp =
-        path_ + ".corrupt-" +
-        std::to_string(
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count());
+    const std::string stamp = path_ + ".corrupt-" +
+                              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count());
     // The first name that no earlier copy holds, with room for the side files beside it.
     std::string aside;
     int error = 0;
@@ -421,7 +423,8 @@ KeyValueStore::Fault KeyValueStore::land(std::chrono::milliseconds wait) {
 KeyValueStore::Fault KeyValueStore::writePending(std::chrono::milliseconds wait) {
     sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
     if (Fault f = prepareWrites()) return f;
-    if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) return fault(db_, rc);
+    if (int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return fault(db_, rc);
     Fault f;
     for (const auto& [key, value] : pending_) {
         sqlite3_reset(upsert_);

@@ -84,8 +84,8 @@ private:
     bool hasTable_ = false;
     std::map<std::string, Stored> values_;  // what the game reads: the file's rows and every write since
     std::map<std::string, Value> pending_;  // writes that have not landed in the file yet
-    bool dirty_ = false;                     // a write came since the last try
-    bool warned_ = false;                    // "changes are not kept" was said, and no save has landed since
+    bool dirty_ = false;                    // a write came since the last try
+    bool warned_ = false;                   // "changes are not kept" was said, and no save has landed since
     std::string movedAside_;
 };
 

@@ -39,15 +39,14 @@ const engine::Color kSteel{0.24f, 0.25f, 0.27f, 1};
 // plate's back face from the nearer eye (the farther one looks flatter over it) with 3 mm to spare: it
 // hides no more of the wheel than the come-back needs, and the cover hides the rest below.
 constexpr float kApronBack = kTargetZ - 0.04f;  // its face toward the plates
-constexpr float kApronWidth = 1.6f;              // the wheel with its plates is 1.46 across
+constexpr float kApronWidth = 1.6f;             // the wheel with its plates is 1.46 across
 constexpr float kComeBackRim = 1.05f + kPlateRadius;
 constexpr float kApronTop =
     room::kEyeY -
     (room::kEyeY - kComeBackRim) * (kApronBack - room::kNearEyeZ) / (kTargetZ + kPlateThickness - room::kNearEyeZ) +
     0.003f;
 // The apron's middle from the rig's origin: it stands on the floor while the rig is up.
-const Vec3 kApronFromAxis{0, kApronTop * 0.5f - kPlatesUp,
-                          kApronBack - assets::kPlateApronThickness * 0.5f - kTargetZ};
+const Vec3 kApronFromAxis{0, kApronTop * 0.5f - kPlatesUp, kApronBack - assets::kPlateApronThickness * 0.5f - kTargetZ};
 
 // The apron rides on the plates' rig so that it rises and sinks with it, but the rig turns as a whole with
 // its wheel: each frame, after the rig's turn, the apron takes the turn back and stands level again, and

@@ -22,7 +22,8 @@ int lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), 
 
 TEST(Program, DumpLineThenStoreLine) {
     fs::path d = freshDir("dump");
-    auto r = runProgram({"--headless", "--frames", "3", "--data-dir", d.string(), "--script", writeScript(d, "@2 dump\n")});
+    auto r =
+        runProgram({"--headless", "--frames", "3", "--data-dir", d.string(), "--script", writeScript(d, "@2 dump\n")});
     ASSERT_EQ(r.code, 0) << r.err;
     ASSERT_EQ(lines(r.out), 2) << r.out;
     EXPECT_EQ(r.out.rfind("{\"frame\":2,", 0), 0u) << r.out;

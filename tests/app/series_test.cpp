@@ -32,7 +32,7 @@ std::string aimedSeries(int& lastFrame) {
         s << "@" << release - 40 << " pointer-down " << knob << " 0.3\n";
         s << "@" << release << " pointer-up " << knob << " 0.3\n";
     }
-    s << "@" << release + 90 << " dump\n";              // the results panel is up
+    s << "@" << release + 90 << " dump\n";                 // the results panel is up
     s << "@" << release + 100 << " tap rezultatStrelb\n";  // any press returns to the menu
     s << "@" << release + 120 << " dump\n";
     lastFrame = release + 120;
@@ -49,8 +49,8 @@ int storedInt(const std::string& storeLine, const std::string& key) {
 TEST(WholeSeries, AnAimedMagazineAtThePaperIsRatedRecordedAndKept) {
     fs::path dir = freshDir("series");
     int last = 0;
-    auto first = runProgram({"--headless", "--data-dir", dir.string(), "--script",
-                             writeScript(dir, aimedSeries(last), "series.txt")});
+    auto first = runProgram(
+        {"--headless", "--data-dir", dir.string(), "--script", writeScript(dir, aimedSeries(last), "series.txt")});
     ASSERT_EQ(first.code, 0) << first.err;
     auto out = testing_support::outputLines(first.out);
     ASSERT_EQ(out.size(), 3u) << first.out;

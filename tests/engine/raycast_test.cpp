@@ -54,7 +54,7 @@ TEST(Raycast, InactiveIgnoredAndOutOfReachAreNotHit) {
 TEST(Raycast, ScaledAndTurnedColliders) {
     GameRun run(bare());
     auto& plate = body(run, "plate", {0, 1, 10}, ColliderShape::Box);
-    plate.localScale = {4, 0.1f, 4};  // a thin slab
+    plate.localScale = {4, 0.1f, 4};        // a thin slab
     plate.setLocalEulerAngles({90, 0, 0});  // stood up facing the shooter
     engine::RayHit hit;
     ASSERT_TRUE(engine::raycast({1.5f, 1, 0}, {0, 0, 1}, 35, hit));

@@ -303,7 +303,8 @@ TEST(Store, FaultsAtStartUpMoveOnlyADamagedFile) {
         Hold hold = c.fault ? c.fault(file) : nullptr;
         const std::string before = bytesOf(file);
         const auto rowsBefore = Raw(file, true).rows();
-        const Observed o = c.access == 0 ? startAndSave(file) : startWithoutWriteAccess(file, c.access != 2, c.access != 1);
+        const Observed o =
+            c.access == 0 ? startAndSave(file) : startWithoutWriteAccess(file, c.access != 2, c.access != 1);
         hold.reset();
 
         EXPECT_EQ(o.readKnown, c.readsValues);

@@ -16,7 +16,6 @@ const auto lines = testing_support::outputLines;
 
 namespace {
 
-
 // The dumped entry of one screen element: its JSON object as text.
 std::string elementOf(const std::string& dump, const std::string& name) {
     const std::string key = "{\"name\":\"" + name + "\"";

@@ -60,8 +60,7 @@ void GameRun::tap(const std::string& element) {
 
 int adCalls(engine::Runtime& rt, engine::AdOperation op, int kind, long since) {
     int n = 0;
-    for (const engine::AdCall& c : rt.ads().calls())
-        n += c.frame >= since && c.operation == op && c.value == kind;
+    for (const engine::AdCall& c : rt.ads().calls()) n += c.frame >= since && c.operation == op && c.value == kind;
     return n;
 }
 

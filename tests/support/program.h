@@ -19,7 +19,8 @@ ProgramResult runProgram(const std::vector<std::string>& args);
 std::filesystem::path freshDir(const std::string& name);
 
 // Writes `text` as a script file in `dir` and returns its path.
-std::string writeScript(const std::filesystem::path& dir, const std::string& text, const std::string& name = "script.txt");
+std::string writeScript(const std::filesystem::path& dir, const std::string& text,
+                        const std::string& name = "script.txt");
 
 // The output's lines, without their line ends.
 std::vector<std::string> outputLines(const std::string& text);
