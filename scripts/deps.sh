@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds with, when any is missing.
+# Installs the Debian packages the game builds with, when any is missing; `deps.sh format`, the one the
+# format check needs instead (a player who only builds the game has no use for it).
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libglm-dev libsdl2-ttf-dev fonts-dejavu-core
-          libsdl2-mixer-dev libsdl2-image-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libgl1-mesa-dri libegl-mesa0 libegl1)
+case "${1:-}" in
+  "") PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libglm-dev libsdl2-ttf-dev fonts-dejavu-core
+                libsdl2-mixer-dev libsdl2-image-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+                libgl1-mesa-dri libegl-mesa0 libegl1) ;;
+  format) PACKAGES=(clang-format) ;;
+  *) echo "usage: deps.sh [format]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
