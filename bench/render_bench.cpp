@@ -2,28 +2,10 @@
 // presents. Each waits for the GPU, so the time is the frame's, not the queue's.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <string>
 
-#include "engine/runtime.h"
-#include "engine/sdl/gl_window.h"
 #include "engine/sdl/renderer.h"
-#include "engine/sdl/text_metrics.h"
-#include "engine/sdl/text_raster.h"
-#include "scene/game_scene.h"
-
-namespace {
-struct Offscreen {
-    std::unique_ptr<engine::sdl::GlWindow> window;
-    std::string error;
-    Offscreen() {
-        engine::sdl::preferOffscreenVideo();
-        engine::sdl::WindowSettings s;
-        s.hidden = true;
-        s.vsync = false;
-        window = engine::sdl::GlWindow::open(s, error);
-    }
-};
-}  // namespace
+#include "rendered_game.h"
 
 // The moment of play shown: 0 the splash, 1 the menu, 2 a series with the pistol raised.
 static void advanceTo(engine::Runtime& rt, int moment) {
@@ -43,38 +25,33 @@ static void advanceTo(engine::Runtime& rt, int moment) {
 }
 
 static void RenderedFrame(benchmark::State& state) {
-    Offscreen gl;
-    if (!gl.window) return state.SkipWithError(gl.error.c_str());
-    engine::RuntimeConfig config;  // 1280 x 768, the store in memory
-    config.classInits = scene::classInitialisers();
-    engine::Runtime rt(config);
-    engine::sdl::FontTextMeasurer fonts;
-    rt.setTextMeasurer(&fonts);
-    const engine::sdl::FontTextRasterizer glyphs;
-    rt.setTextRasterizer(&glyphs);
-    scene::buildGame(rt);
-    rt.start();
+    std::string error;
+    const auto window = bench::openOffscreen(error);
+    if (!window) return state.SkipWithError(error.c_str());
+    bench::RenderedGame game;
+    engine::Runtime& rt = game.rt;
     advanceTo(rt, static_cast<int>(state.range(0)));
     engine::sdl::Renderer renderer;
-    renderer.render(rt, gl.window->width(), gl.window->height());  // uploads the content once
-    gl.window->waitForGpu();
+    renderer.render(rt, window->width(), window->height());  // uploads the content once
+    window->waitForGpu();
     for (auto _ : state) {
-        renderer.render(rt, gl.window->width(), gl.window->height());
-        gl.window->present();
-        gl.window->waitForGpu();
+        renderer.render(rt, window->width(), window->height());
+        window->present();
+        window->waitForGpu();
     }
-    state.counters["msaa"] = gl.window->multisampled() ? 4 : 1;
+    state.counters["msaa"] = window->multisampled() ? 4 : 1;
 }
 BENCHMARK(RenderedFrame)->ArgName("moment")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void ClearAndPresent(benchmark::State& state) {
-    Offscreen gl;
-    if (!gl.window) return state.SkipWithError(gl.error.c_str());
+    std::string error;
+    const auto window = bench::openOffscreen(error);
+    if (!window) return state.SkipWithError(error.c_str());
     engine::sdl::Renderer renderer;
     for (auto _ : state) {
-        renderer.clear(gl.window->width(), gl.window->height());
-        gl.window->present();
-        gl.window->waitForGpu();
+        renderer.clear(window->width(), window->height());
+        window->present();
+        window->waitForGpu();
     }
 }
 BENCHMARK(ClearAndPresent)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -13,12 +13,8 @@
 
 #include "app/script.h"
 #include "app/script_feeder.h"
-#include "engine/runtime.h"
-#include "engine/sdl/gl_window.h"
 #include "engine/sdl/renderer.h"
-#include "engine/sdl/text_metrics.h"
-#include "engine/sdl/text_raster.h"
-#include "scene/game_scene.h"
+#include "rendered_game.h"
 
 namespace {
 constexpr int kChoose = 280;     // past the splash
@@ -55,12 +51,8 @@ double percentile(std::vector<double> v, double p) {
 }  // namespace
 
 static void WholeSeries(benchmark::State& state) {
-    engine::sdl::preferOffscreenVideo();
-    engine::sdl::WindowSettings ws;
-    ws.hidden = true;
-    ws.vsync = false;
     std::string error;
-    auto window = engine::sdl::GlWindow::open(ws, error);
+    const auto window = bench::openOffscreen(error);
     if (!window) return state.SkipWithError(error.c_str());
 
     const int exercise = static_cast<int>(state.range(0));
@@ -70,15 +62,8 @@ static void WholeSeries(benchmark::State& state) {
     std::vector<double> frameMs;
     double cpu = 0;
     for (auto _ : state) {
-        engine::RuntimeConfig config;  // 1280 x 768, the store in memory
-        config.classInits = scene::classInitialisers();
-        engine::Runtime rt(config);
-        engine::sdl::FontTextMeasurer fonts;
-        rt.setTextMeasurer(&fonts);
-        const engine::sdl::FontTextRasterizer glyphs;
-        rt.setTextRasterizer(&glyphs);
-        scene::buildGame(rt);
-        rt.start();
+        bench::RenderedGame game;
+        engine::Runtime& rt = game.rt;
         engine::sdl::Renderer renderer;
         renderer.upload(rt);  // as the window does behind the splash
         app::ScriptFeeder feeder(script, rt);
