@@ -13,6 +13,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/file_address.h"
+
 namespace engine {
 
 namespace {
@@ -35,21 +37,6 @@ std::string oneLine(std::string s) {
         s.begin(), s.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     if (s.size() > 200) s = s.substr(0, 200) + "...";
     return s;
-}
-
-// For SQLite's "file:" names, where '?', '#' and '%' carry meaning.
-std::string fileUri(const std::string& path) {
-    std::string uri = "file:";
-    for (unsigned char c : path) {
-        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            uri += buf;
-        } else {
-            uri += static_cast<char>(c);
-        }
-    }
-    return uri + "?immutable=1";
 }
 
 // Renames without ever replacing what `to` names; false with errno set when it cannot.
@@ -110,7 +97,7 @@ void KeyValueStore::openFile() {
         // A read-only folder cannot take the side files that reading a WAL store needs. Nobody can be
         // writing the file there, so it is read as it lies; its verdict never moves it aside.
         if (ro && ((ro.code & 0xff) == SQLITE_CANTOPEN || (ro.code & 0xff) == SQLITE_READONLY)) {
-            ro = connect(fileUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            ro = connect(fileAddress(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
             if (!ro) ro = readAll();
             if (ro) ro.kind = Fault::Other;
         }

@@ -18,6 +18,7 @@
 
 #include "assets/pistol_models.h"
 #include "core/language.h"
+#include "engine/file_address.h"
 #include "menu/PistolDemo.h"
 #include "menu/exitFire.h"
 #include "menu/exitFireNo.h"
@@ -232,22 +233,6 @@ void sayOnce(const std::string& line) {
 
 }  // namespace
 
-std::string fileAddress(const std::filesystem::path& file) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string address = "file://";
-    for (unsigned char c : std::filesystem::absolute(file).string()) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (plain || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            address += static_cast<char>(c);
-        } else {
-            address += '%';
-            address += hex[c >> 4];
-            address += hex[c & 0xF];
-        }
-    }
-    return address;
-}
-
 std::string privacyPolicyAddress(const std::string& buildAddress, const std::vector<std::filesystem::path>& shipped) {
     std::string address = buildAddress;
     if (address.empty()) {
@@ -256,10 +241,10 @@ std::string privacyPolicyAddress(const std::string& buildAddress, const std::vec
             return std::filesystem::is_regular_file(p, ec);
         });
         if (found != shipped.end()) {
-            address = fileAddress(*found);
+            address = engine::fileAddress(*found);
         } else if (!shipped.empty()) {
             sayOnce("pistol-range: the privacy policy is missing from " + shipped.back().string());
-            address = fileAddress(shipped.back());
+            address = engine::fileAddress(shipped.back());
         }
     }
     const char* override = std::getenv("PISTOL_RANGE_PRIVACY_URL");

@@ -91,7 +91,5 @@ namespace scene {
 std::string privacyPolicyAddress(const std::string& buildAddress, const std::vector<std::filesystem::path>& shipped);
 // With the build's setting and the places the policy ships to.
 std::string privacyPolicyAddress();
-// A file as a file:// address, every byte but the path's plain characters percent-encoded.
-std::string fileAddress(const std::filesystem::path& file);
 
 }  // namespace scene

@@ -17,6 +17,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/file_address.h"
 #include "support/program.h"
 
 namespace fs = std::filesystem;
@@ -33,8 +34,8 @@ struct Raw {
     explicit Raw(const fs::path& file) { sqlite3_open(file.string().c_str(), &db); }
     // Reads the file as it lies, whatever locks or side files there are.
     Raw(const fs::path& file, bool) {
-        sqlite3_open_v2(("file:" + file.string() + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                        nullptr);
+        sqlite3_open_v2((engine::fileAddress(file) + "?immutable=1").c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
     ~Raw() { sqlite3_close(db); }
     bool exec(const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -297,7 +298,7 @@ TEST(Store, FaultsAtStartUpMoveOnlyADamagedFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = freshDir("start-fault");
+        const fs::path dir = freshDir("start fault #1?%");
         const fs::path file = dir / "store.sqlite";
         makeStore(file);
         Hold hold = c.fault ? c.fault(file) : nullptr;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/basicModule.h"
+#include "engine/file_address.h"
 #include "menu/menyChuv.h"
 #include "menu/menyPistol.h"
 #include "menu/menyPolicy.h"
@@ -238,7 +239,7 @@ TEST(PolicyButton, WithNoAddressSetAtBuildTimeItOpensTheShippedPolicy) {
         return;
     }
     // This build's tree holds the policy: its file, as a file:// address.
-    EXPECT_EQ(address, scene::fileAddress(PR_POLICY_SOURCE_FILE));
+    EXPECT_EQ(address, engine::fileAddress(PR_POLICY_SOURCE_FILE));
     ASSERT_EQ(address.rfind("file:///", 0), 0u);
     std::ifstream file(address.substr(7));
     std::string first;
@@ -252,12 +253,12 @@ TEST(PolicyButton, TheBuildsAddressThenTheFirstShippedFileThatExists) {
     std::ofstream(shipped) << "policy\n";
     const std::filesystem::path missing = dir / "missing" / "PrivacyPolicy.txt";
     EXPECT_EQ(scene::privacyPolicyAddress("https://example.org/p.txt", {shipped}), "https://example.org/p.txt");
-    EXPECT_EQ(scene::privacyPolicyAddress("", {missing, shipped}), scene::fileAddress(shipped));
+    EXPECT_EQ(scene::privacyPolicyAddress("", {missing, shipped}), engine::fileAddress(shipped));
     // None there: the last place named, where an installed game keeps it.
-    EXPECT_EQ(scene::privacyPolicyAddress("", {missing}), scene::fileAddress(missing));
+    EXPECT_EQ(scene::privacyPolicyAddress("", {missing}), engine::fileAddress(missing));
 
     // Every byte but the path's plain characters is percent-encoded.
-    const std::string address = scene::fileAddress(shipped);
+    const std::string address = engine::fileAddress(shipped);
     EXPECT_EQ(address.rfind("file:///", 0), 0u);
     EXPECT_NE(address.find("-policy%20dir-"), std::string::npos) << address;
     EXPECT_NE(address.find("/%D0%9F%D0%BE"), std::string::npos) << address;
