@@ -60,6 +60,7 @@ private:
     struct CachedText {
         GlTexture texture;
         bool empty = false;  // nothing to draw: no font, or only line breaks
+        int margin = 0;      // of its outline, round the measured rectangle
         long lastUsed = 0;
     };
     // A program for scene objects with its uniforms; -1 for those its look leaves out.
