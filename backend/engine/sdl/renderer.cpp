@@ -273,17 +273,22 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
     if (!cam) return;
 
     const Camera& lens = *cam->camera;
-    Vec3 eye = cam->position();
-    Mat4 view = glm::inverse(glm::translate(Mat4(1.0f), eye) * glm::mat4_cast(cam->rotation()));
-    // The world is left-handed as seen on screen: z points into it, so the projection mirrors z.
-    Mat4 proj = glm::perspective(glm::radians(lens.verticalFov), aspect, lens.nearPlane, lens.farPlane) *
-                glm::scale(Mat4(1.0f), Vec3(1, 1, -1));
-    const View v{{eye, cam->forward(), lens.nearPlane, lens.farPlane}, proj * view};
+    const Vec3 eye = cam->position();
+    const View v{{eye, cam->forward(), lens.nearPlane, lens.farPlane}, clipMatrix(*cam, aspect)};
 
     const Lights lights = gatherLights(scene, eye);
     const Items items = gatherItems(scene, v, lights);
     setSceneUniforms(v, lights);
     drawItems(items);
+}
+
+Mat4 clipMatrix(const GameObject& camera, float aspect) {
+    const Camera& lens = *camera.camera;
+    const Mat4 view = glm::inverse(glm::translate(Mat4(1.0f), camera.position()) * glm::mat4_cast(camera.rotation()));
+    // The world is left-handed as seen on screen: z points into it, so the projection mirrors z.
+    const Mat4 proj = glm::perspective(glm::radians(lens.verticalFov), aspect, lens.nearPlane, lens.farPlane) *
+                      glm::scale(Mat4(1.0f), Vec3(1, 1, -1));
+    return proj * view;
 }
 
 Renderer::Lights Renderer::gatherLights(const Scene& scene, Vec3 eye) {

@@ -25,6 +25,10 @@ namespace engine::sdl {
 
 struct OccludingFace;
 
+// Where `camera` (an object with a camera) draws the world on a frame of `aspect`, width over height: its
+// view and perspective as one clip matrix.
+Mat4 clipMatrix(const GameObject& camera, float aspect);
+
 class Renderer {
 public:
     Renderer();  // throws std::runtime_error when the shaders cannot be built
