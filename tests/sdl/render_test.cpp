@@ -100,6 +100,16 @@ engine::GameObject& middleText(engine::Runtime& rt, const std::string& text, int
     o.addText(t);
     return o;
 }
+
+// A picture of one colour over the whole screen, behind the texts.
+void backdrop(engine::Runtime& rt, Color color) {
+    engine::GameObject& o = rt.scene().create("fon");
+    o.localPosition = {0.5f, 0.5f, 1};
+    engine::ScreenPicture p;
+    p.color = color;
+    p.rect = {-kW / 2.0f, -kH / 2.0f, kW, kH};
+    o.addPicture(p);
+}
 }  // namespace
 
 TEST(Render, TextIsDrawnInsideTheRectangleItIsMeasuredAt) {
@@ -133,12 +143,7 @@ TEST(Render, AnOutlinedTextReadsOnALightBackground) {
         engine::Runtime rt(screen());
         engine::sdl::FontTextMeasurer fonts;
         rt.setTextMeasurer(&fonts);
-        engine::GameObject& wall = rt.scene().create("lampa");
-        wall.localPosition = {0.5f, 0.5f, 1};
-        engine::ScreenPicture p;
-        p.color = {1.0f, 0.95f, 0.7f, 1};
-        p.rect = {-kW / 2.0f, -kH / 2.0f, kW, kH};
-        wall.addPicture(p);
+        backdrop(rt, {1.0f, 0.95f, 0.7f, 1});
         engine::GameObject& o =
             middleText(rt, "+8 ОЧЕНЬ ХОРОШО.", 32, 2, outlined ? engine::Color(0, 0, 0, 1) : engine::Color(0));
         Frame f;
@@ -179,12 +184,7 @@ TEST(Render, AnOutlinedTextFadesWholeWithItsOutline) {
         engine::Runtime rt(screen());
         engine::sdl::FontTextMeasurer fonts;
         rt.setTextMeasurer(&fonts);
-        engine::GameObject& floor = rt.scene().create("pol");
-        floor.localPosition = {0.5f, 0.5f, 1};
-        engine::ScreenPicture p;
-        p.color = {0.52f, 0.5f, 0.47f, 1};
-        p.rect = {-kW / 2.0f, -kH / 2.0f, kW, kH};
-        floor.addPicture(p);
+        backdrop(rt, {0.52f, 0.5f, 0.47f, 1});  // the floor's grey
         engine::GameObject& o = rt.scene().create("helpMishen");
         o.localPosition = {0.5f, 0.5f, 2};
         engine::ScreenText look = scene::hiddenScreenText({1.0f, 0.85f, 0.35f, 1}, engine::TextAnchor::MiddleCenter);
