@@ -51,7 +51,7 @@ struct ScreenPicture {
     Rect rect;
     bool enabled = true;
     // Takes presses though no behaviour of its object handles them, so nothing behind it gets them (a
-    // dimming mask). Elements without a press role otherwise let presses through.
+    // dimming mask, the splash while it shows). Elements without a press role otherwise let presses through.
     bool catchesPresses = false;
 };
 

@@ -317,12 +317,14 @@ void buildMenu(Runtime& rt) {
     mask.picture->catchesPresses = true;
     rt.scene().addBehaviour<maskaZatenen>(mask);
 
-    // The splash alone starts shown, in front of everything but the confirmations. Presses go through it.
+    // The splash alone starts shown, in front of everything but the confirmations. While it shows it takes
+    // the presses meant for the menu it hides; a question asked over it lies in front and is answered.
     GameObject& splash =
         element(rt, "zastavka", {menu_layout::kWidth / 2, menu_layout::kHeight / 2}, menu_layout::kSplashDepth);
     engine::ScreenPicture p;
     p.texture = assets::menuSplashPicture(res, russian);
     p.color = {1, 1, 1, 1};
+    p.catchesPresses = true;
     splash.addPicture(p);
     rt.scene().addBehaviour<zastavka>(splash);
 }

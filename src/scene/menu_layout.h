@@ -74,13 +74,14 @@ constexpr engine::Vec2 at(Place p) {
     return {0, 0};
 }
 
-// In the camera's frame: a little up and ahead, so the model turns in the gap above the exercise grid, as
-// large as the gap's height allows; its lamp stands nearer the camera, above and to the left, and reaches
-// no further than the model.
+// In the camera's frame: a little up and ahead, so the model turns in the gap above the exercise grid. One
+// scale for all five keeps their sizes true to each other, as large as lets the largest (the Desert, its
+// near end swelling as it turns toward the camera) clear the grid and the screen's top edge. Its lamp
+// stands nearer the camera, above and to the left, and reaches no further than the model.
 inline const engine::Vec3 kPistolInView{0.0f, 0.26f, 0.85f};
 inline const engine::Vec3 kPistolLamp{-0.12f, 0.4f, 0.6f};
 inline const engine::Vec3 kCameraAtRest{0.0f, 1.6f, -1.0f};  // used when the scene has no camera
-constexpr float kPistolScale = 0.5f;
+constexpr float kPistolScale = 0.333f;
 
 }  // namespace scene::menu_layout
 

@@ -6,7 +6,9 @@
 
 #include "core/basicModule.h"
 #include "core/records.h"
+#include "engine/sdl/renderer.h"
 #include "engine/sdl/text_metrics.h"
+#include "menu/PistolDemo.h"
 #include "menu/menyMarkerMishen.h"
 #include "menu_run.h"
 #include "scene/menu_layout.h"
@@ -117,30 +119,71 @@ TEST(MenuLayout, TheConfirmationsFitAndTheirTextsStandApart) {
     }
 }
 
-TEST(MenuLayout, TheMenuPistolTurnsInTheGapAboveTheGrid) {
-    MenuRun run;
-    // Where the camera sees the model's middle, in reference pixels.
+namespace {
+// Where the drawn parts of the shown menu pistol land, in pixels of the reference screen, over one whole
+// turn: every vertex of every mesh through the camera's clip matrix, as the renderer draws it.
+engine::Rect menuPistolOverATurn(MenuRun& run, float aspect) {
     engine::GameObject& camera = run.object("uprCamera");
-    const engine::Vec3 local =
-        glm::inverse(camera.rotation()) * (run.object("PistolDemo").position() - camera.position());
-    const float tanHalf = std::tan(glm::radians(camera.camera->verticalFov / 2));
-    const float y = 240 + 240 * local.y / (local.z * tanHalf);
-    const float x = 400 + 240 * local.x / (local.z * tanHalf);
-    const float gridTop = menyMarkerMishen::kGrid[0].y * 480 + 51;
-    EXPECT_GT(y, gridTop + 20);
-    EXPECT_LT(y, 480 - 20);
-    EXPECT_NEAR(x, 400, 1);
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    std::vector<const engine::GameObject*> parts;
+    const auto gather = [&](const auto& self, const engine::GameObject& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        if (o.renderer && o.renderer->mesh) parts.push_back(&o);
+        for (const engine::GameObject* c : o.children()) self(self, *c);
+    };
+    const float step = 5.0f;  // degrees of the turn between looks
+    for (int look = 0; look < static_cast<int>(360 / step); ++look) {
+        run.frames(1, step / PistolDemo::kTurnRate);
+        parts.clear();
+        gather(gather, run.object("PistolDemo"));
+        const engine::Mat4 clip = engine::sdl::clipMatrix(camera, aspect);
+        for (const engine::GameObject* o : parts) {
+            const engine::Mat4 toClip = clip * o->localToWorld();
+            for (const engine::Vertex& v : o->renderer->mesh->vertices) {
+                const glm::vec4 c = toClip * glm::vec4(v.position, 1.0f);
+                EXPECT_GT(c.w, 0.1f) << "in front of the camera";
+                const float x = (c.x / c.w + 1) * 400, y = (c.y / c.w + 1) * 240;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y);
+            }
+        }
+    }
+    EXPECT_FALSE(parts.empty());
+    return {left, bottom, right - left, top - bottom};
 }
+}  // namespace
 
-TEST(MenuLayout, EverythingWithAShowRequestStartsHiddenAndOnlyTheSplashShows) {
-    testing_support::GameRun run;  // built and started, no frame yet
-    for (const char* n : kMenuElements)
-        EXPECT_FALSE(run.object(n).picture ? run.object(n).picture->enabled : run.object(n).text->enabled) << n;
-    for (const char* n : {"exitGame", "exitGameNo", "exitGameYes", "exitFire", "exitFireNo", "exitFireYes"})
-        EXPECT_FALSE(run.object(n).text->enabled) << n;
-    EXPECT_FALSE(run.object("maskaZatenen").picture->enabled);
-    EXPECT_TRUE(run.object("zastavka").picture->enabled);
-    // In front of the menu and behind the confirmations, so a question asked over it can be answered.
-    EXPECT_GT(run.object("zastavka").position().z, run.object("menyMarkerMishen").position().z);
-    EXPECT_GT(run.object("maskaZatenen").position().z, run.object("zastavka").position().z);
+// Each of the five models turns in the gap above the exercise grid on every screen shape: inside the
+// screen and clear of its top edge, of the grid and of the setting buttons beside the gap, at every angle;
+// and it fills most of the gap's height, its middle on the screen's.
+TEST(MenuLayout, EveryMenuPistolTurnsInTheGapAboveTheGrid) {
+    const char* names[] = {"Beretta", "Luger", "Colt", "PM", "Desert"};
+    const float gridTop = menyMarkerMishen::kGrid[0].y * 480 + 51;
+    const float gap = 480 - gridTop, margin = 4;
+    float tallest = 0;
+    for (float aspect : {4.0f / 3.0f, 5.0f / 3.0f, 16.0f / 9.0f}) {
+        testing_support::RunOptions o;
+        o.width = static_cast<int>(std::lround(480 * aspect));
+        MenuRun run(o);
+        const engine::Rect leftColumn = *run.rt().screenRect(run.object("menyPistol"));
+        const engine::Rect rightColumn = *run.rt().screenRect(run.object("menyVistrel"));
+        const float width = static_cast<float>(o.width);
+        for (int pistol = 0; pistol < 5; ++pistol) {
+            basicModule::selectPistol = pistol;
+            const engine::Rect r = menuPistolOverATurn(run, aspect);
+            const std::string what = std::string(names[pistol]) + " at " + std::to_string(o.width) + "x480, x " +
+                                     std::to_string(r.x) + " to " + std::to_string(r.x + r.width) + ", y " +
+                                     std::to_string(r.y) + " to " + std::to_string(r.y + r.height);
+            EXPECT_LE(r.y + r.height, 480 - margin) << what << ": clear of the top edge";
+            EXPECT_GE(r.y, gridTop + margin) << what << ": clear of the grid";
+            // In pixels of this screen, beside the columns of setting buttons.
+            EXPECT_GE(r.x * width / 800, leftColumn.x + leftColumn.width + margin) << what;
+            EXPECT_LE((r.x + r.width) * width / 800, rightColumn.x - margin) << what;
+            EXPECT_NEAR(r.x + r.width / 2, 400, 8) << what;
+            tallest = std::max(tallest, r.height);
+        }
+    }
+    EXPECT_GT(tallest, (gap - 2 * margin) * 0.9f) << "as large as the gap allows";
 }

@@ -43,6 +43,28 @@ TEST(MenuProgram, TheMenuAppearsAndTheSplashGoes) {
     for (const char* n : {"exitGame", "exitFire", "maskaZatenen"}) EXPECT_FALSE(enabledIn(out[1], n)) << n;
 }
 
+// Taps at the menu beneath the splash choose nothing and start nothing; the quit question asked over it is
+// answered there.
+TEST(MenuProgram, TapsUnderTheSplashReachNothingButItsQuestionIsAnswered) {
+    fs::path d = freshDir("menu-under-splash");
+    auto r = runProgram({"--headless", "--data-dir", d.string(), "--script",
+                         writeScript(d,
+                                     "@60 tap menyMishen6\n@80 tap menyPlay\n@90 back-down\n@91 back-up\n@100 dump\n"
+                                     "@110 tap exitGameNo\n@120 dump\n")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto out = lines(r.out);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    for (const std::string& dump : {out[0], out[1]}) {
+        EXPECT_TRUE(enabledIn(dump, "zastavka"));
+        EXPECT_TRUE(enabledIn(dump, "menyPlay")) << "the menu is still up";
+        EXPECT_FALSE(enabledIn(dump, "score")) << "no series began";
+    }
+    EXPECT_TRUE(enabledIn(out[0], "exitGame"));
+    EXPECT_TRUE(enabledIn(out[0], "exitGameNo"));
+    EXPECT_FALSE(enabledIn(out[1], "exitGame")) << "the no answer closed it";
+    EXPECT_NE(out[2].find("\"tip_Mishen\":1,"), std::string::npos);
+}
+
 TEST(MenuProgram, APressIsStoredWithinTheFrameAfterIt) {
     fs::path d = freshDir("menu-store");
     auto r = runProgram({"--headless", "--frames", "301", "--data-dir", d.string(), "--script",

@@ -51,16 +51,42 @@ TEST(Splash, APictureStartedDisabledNeverFades) {
     EXPECT_FALSE(splash(run).enabled);
 }
 
-TEST(Splash, TheMenuEntersBehindIt) {
+// The menu enters behind it at once, but while it shows, holding or fading, it takes every press: nothing
+// the player cannot see is chosen or started. Once it has gone the same presses act.
+TEST(Splash, TheMenuEntersBehindItAndGetsNoPressesUntilItHasGone) {
     testing_support::GameRun run;
     run.frames(1);
     EXPECT_TRUE(splash(run).enabled);
     EXPECT_EQ(basicModule::faza_Game, 1);
     EXPECT_TRUE(menyPlay::sost_Object_New);
     EXPECT_TRUE(run.object("menyPlay").picture->enabled);
-    // It takes no presses: they reach the menu beneath.
+    const char* const beneath[] = {"menyMishen6", "menyPistol",       "menyDistance", "menySound",
+                                   "menyPolicy",  "menyMarkerMishen", "menyPlay"};
+    const auto tapAll = [&] {
+        for (const char* n : beneath) run.tap(n);
+    };
+    const auto untouched = [&](const char* when) {
+        EXPECT_EQ(basicModule::tip_Mishen, 1) << when;
+        EXPECT_EQ(basicModule::selectPistol, 0) << when;
+        EXPECT_EQ(basicModule::fireDistance, 15) << when;
+        EXPECT_TRUE(basicModule::soundOn) << when;
+        EXPECT_EQ(basicModule::faza_Game, 1) << when;
+        EXPECT_TRUE(run.rt().opened.empty()) << when;
+        EXPECT_TRUE(run.rt().sounds.empty()) << when;
+    };
+    tapAll();
+    untouched("holding");
+    run.frames(12, 0.25f);  // into the fade
+    ASSERT_TRUE(splash(run).enabled);
+    ASSERT_LT(splash(run).color.a, 1.0f);
+    tapAll();
+    untouched("fading");
+
+    run.frames(1, 1.25f);
+    ASSERT_FALSE(splash(run).enabled);
+    run.tap("menyMishen6");
+    EXPECT_EQ(basicModule::tip_Mishen, 6);
     run.tap("menyPlay");
-    EXPECT_TRUE(splash(run).enabled);
     EXPECT_EQ(basicModule::faza_Game, 3);
 }
 

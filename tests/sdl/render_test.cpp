@@ -6,6 +6,7 @@
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/text_metrics.h"
 #include "scene/parts.h"
+#include "scene/screen_text.h"
 
 using engine::Color;
 
@@ -99,6 +100,16 @@ engine::GameObject& middleText(engine::Runtime& rt, const std::string& text, int
     o.addText(t);
     return o;
 }
+
+// A picture of one colour over the whole screen, behind the texts.
+void backdrop(engine::Runtime& rt, Color color) {
+    engine::GameObject& o = rt.scene().create("fon");
+    o.localPosition = {0.5f, 0.5f, 1};
+    engine::ScreenPicture p;
+    p.color = color;
+    p.rect = {-kW / 2.0f, -kH / 2.0f, kW, kH};
+    o.addPicture(p);
+}
 }  // namespace
 
 TEST(Render, TextIsDrawnInsideTheRectangleItIsMeasuredAt) {
@@ -132,12 +143,7 @@ TEST(Render, AnOutlinedTextReadsOnALightBackground) {
         engine::Runtime rt(screen());
         engine::sdl::FontTextMeasurer fonts;
         rt.setTextMeasurer(&fonts);
-        engine::GameObject& wall = rt.scene().create("lampa");
-        wall.localPosition = {0.5f, 0.5f, 1};
-        engine::ScreenPicture p;
-        p.color = {1.0f, 0.95f, 0.7f, 1};
-        p.rect = {-kW / 2.0f, -kH / 2.0f, kW, kH};
-        wall.addPicture(p);
+        backdrop(rt, {1.0f, 0.95f, 0.7f, 1});
         engine::GameObject& o =
             middleText(rt, "+8 ОЧЕНЬ ХОРОШО.", 32, 2, outlined ? engine::Color(0, 0, 0, 1) : engine::Color(0));
         Frame f;
@@ -166,6 +172,54 @@ TEST(Render, AnOutlinedTextReadsOnALightBackground) {
         } else {
             EXPECT_GT(bare, 50) << "a plain white text touches the light picture all round";
             EXPECT_EQ(dark, 0);
+        }
+    }
+}
+
+// A game text fading over a floor-grey picture: at every alpha each pixel is the full-alpha text and
+// outline blended over the picture by that alpha, so the outline never outstays the glyphs as a dark
+// silhouette. A fading text drawn as several overlapping layers fails at once.
+TEST(Render, AnOutlinedTextFadesWholeWithItsOutline) {
+    for (int fontSize : {20, 51}) {
+        engine::Runtime rt(screen());
+        engine::sdl::FontTextMeasurer fonts;
+        rt.setTextMeasurer(&fonts);
+        backdrop(rt, {0.52f, 0.5f, 0.47f, 1});  // the floor's grey
+        engine::GameObject& o = rt.scene().create("helpMishen");
+        o.localPosition = {0.5f, 0.5f, 2};
+        engine::ScreenText look = scene::hiddenScreenText({1.0f, 0.85f, 0.35f, 1}, engine::TextAnchor::MiddleCenter);
+        look.enabled = true;
+        look.text = "SHOOT DOWN ALL THE CANS";
+        look.fontSize = fontSize;
+        o.addText(look);
+        const auto renderAt = [&](float alpha, Frame& f) {
+            o.text->color.a = alpha;
+            std::string why;
+            return engine::sdl::renderOffscreen(rt, f.pixels, why);
+        };
+        Frame bare, full;
+        if (!renderAt(0, bare) || !renderAt(1, full)) GTEST_SKIP() << "no offscreen OpenGL context on this machine";
+        int darkened = 0;
+        for (size_t i = 0; i < bare.pixels.size(); ++i)
+            darkened += luma(assets::unpackColor(bare.pixels[i])) - luma(assets::unpackColor(full.pixels[i])) > 0.12f;
+        EXPECT_GT(darkened, 5 * fontSize) << fontSize << ": the outline darkens the picture round the glyphs";
+
+        for (float alpha : {0.9f, 0.7f, 0.5f, 0.33f, 0.17f, 0.05f}) {
+            Frame f;
+            ASSERT_TRUE(renderAt(alpha, f));
+            int off = 0;
+            float darkest = 0;  // beyond the blend, in grey levels
+            for (size_t i = 0; i < f.pixels.size(); ++i) {
+                const Color b = assets::unpackColor(bare.pixels[i]), t = assets::unpackColor(full.pixels[i]);
+                const Color got = assets::unpackColor(f.pixels[i]);
+                const Color want = t * alpha + b * (1 - alpha);
+                const float worst =
+                    std::max({std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
+                off += worst > 3.0f / 255;
+                darkest = std::max(darkest, (luma(want) - luma(got)) * 255);
+            }
+            EXPECT_EQ(off, 0) << fontSize << " at alpha " << alpha << ": up to " << darkest
+                              << " grey levels darker than the blend";
         }
     }
 }

@@ -21,8 +21,12 @@ engine::Texture whitePixel() {
     return t;
 }
 
+// The colours are drawn into a text's picture, all but the text's alpha, which fades it as it is drawn.
 std::string textKey(const ScreenText& t) {
-    return std::to_string(t.fontSize) + "/" + std::to_string(static_cast<int>(t.alignment)) + "/" + t.text;
+    std::string key = std::to_string(t.fontSize) + "/" + std::to_string(static_cast<int>(t.alignment));
+    for (float v : {t.color.r, t.color.g, t.color.b, t.outline.r, t.outline.g, t.outline.b, t.outline.a})
+        key += "/" + std::to_string(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return key + "/" + t.text;
 }
 
 bool opaqueMaterial(const Material& m) { return !m.transparent && m.color.a >= 1.0f; }
@@ -159,9 +163,10 @@ Renderer::CachedText& Renderer::text(const ScreenText& t) {
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         CachedText c;
-        Texture glyphs = rasterizeText(t.text, t.fontSize, t.alignment);
-        c.empty = glyphs.width == 0;
-        c.texture.upload(glyphs);
+        TextPicture picture = rasterizeScreenText(t);
+        c.empty = picture.texture.width == 0;
+        c.margin = picture.margin;
+        c.texture.upload(picture.texture);
         it = texts_.emplace(std::move(key), std::move(c)).first;
     }
     it->second.lastUsed = frame_;
@@ -268,17 +273,22 @@ void Renderer::drawScene(Runtime& rt, float aspect) {
     if (!cam) return;
 
     const Camera& lens = *cam->camera;
-    Vec3 eye = cam->position();
-    Mat4 view = glm::inverse(glm::translate(Mat4(1.0f), eye) * glm::mat4_cast(cam->rotation()));
-    // The world is left-handed as seen on screen: z points into it, so the projection mirrors z.
-    Mat4 proj = glm::perspective(glm::radians(lens.verticalFov), aspect, lens.nearPlane, lens.farPlane) *
-                glm::scale(Mat4(1.0f), Vec3(1, 1, -1));
-    const View v{{eye, cam->forward(), lens.nearPlane, lens.farPlane}, proj * view};
+    const Vec3 eye = cam->position();
+    const View v{{eye, cam->forward(), lens.nearPlane, lens.farPlane}, clipMatrix(*cam, aspect)};
 
     const Lights lights = gatherLights(scene, eye);
     const Items items = gatherItems(scene, v, lights);
     setSceneUniforms(v, lights);
     drawItems(items);
+}
+
+Mat4 clipMatrix(const GameObject& camera, float aspect) {
+    const Camera& lens = *camera.camera;
+    const Mat4 view = glm::inverse(glm::translate(Mat4(1.0f), camera.position()) * glm::mat4_cast(camera.rotation()));
+    // The world is left-handed as seen on screen: z points into it, so the projection mirrors z.
+    const Mat4 proj = glm::perspective(glm::radians(lens.verticalFov), aspect, lens.nearPlane, lens.farPlane) *
+                      glm::scale(Mat4(1.0f), Vec3(1, 1, -1));
+    return proj * view;
 }
 
 Renderer::Lights Renderer::gatherLights(const Scene& scene, Vec3 eye) {
@@ -475,22 +485,11 @@ void Renderer::drawScreen(Runtime& rt, const std::vector<Element>& elements, int
             const Rect rect = *rt.textRect(o);
             clamp_.bind(0);  // pixel for pixel
             c.texture.bind();
-            // Whole pixels keep the glyphs sharp; the picture has the measured size.
-            const float x = std::round(rect.x), y = std::round(rect.y);
-            const float w = static_cast<float>(c.texture.width()), h = static_cast<float>(c.texture.height());
-            if (t.outline.a > 0) {
-                // The glyphs first in the outline's colour, shifted round a circle, then the text over them.
-                const float r = std::max(1.0f, std::round(static_cast<float>(t.fontSize) / 16.0f));
-                const float d = std::round(r * 0.7071f);
-                const Vec2 around[] = {{r, 0}, {-r, 0}, {0, r}, {0, -r}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
-                glUniform4f(f_.color, t.outline.r, t.outline.g, t.outline.b, t.outline.a * t.color.a);
-                for (const Vec2& a : around) {
-                    glUniform4f(f_.rect, x + a.x, y + a.y, w, h);
-                    glDrawArrays(GL_TRIANGLES, 0, 6);
-                }
-            }
-            glUniform4f(f_.rect, x, y, w, h);
-            glUniform4fv(f_.color, 1, glm::value_ptr(t.color));
+            // Whole pixels keep the glyphs sharp; the picture has the measured size and its outline round it.
+            const float m = static_cast<float>(c.margin);
+            const float x = std::round(rect.x) - m, y = std::round(rect.y) - m;
+            glUniform4f(f_.rect, x, y, static_cast<float>(c.texture.width()), static_cast<float>(c.texture.height()));
+            glUniform4f(f_.color, 1, 1, 1, t.color.a);  // text and outline fade as one
             glDrawArrays(GL_TRIANGLES, 0, 6);
         }
     }

@@ -25,6 +25,10 @@ namespace engine::sdl {
 
 struct OccludingFace;
 
+// Where `camera` (an object with a camera) draws the world on a frame of `aspect`, width over height: its
+// view and perspective as one clip matrix.
+Mat4 clipMatrix(const GameObject& camera, float aspect);
+
 class Renderer {
 public:
     Renderer();  // throws std::runtime_error when the shaders cannot be built
@@ -60,6 +64,7 @@ private:
     struct CachedText {
         GlTexture texture;
         bool empty = false;  // nothing to draw: no font, or only line breaks
+        int margin = 0;      // of its outline, round the measured rectangle
         long lastUsed = 0;
     };
     // A program for scene objects with its uniforms; -1 for those its look leaves out.

@@ -26,6 +26,8 @@ FontTextMeasurer::~FontTextMeasurer() {
     std::lock_guard<std::recursive_mutex> hold(fontLock());
     for (auto& [size, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    for (auto& [look, f] : outlined_)
+        if (f) TTF_CloseFont(f);
 }
 
 TTF_Font* FontTextMeasurer::font(int size) const {
@@ -35,6 +37,17 @@ TTF_Font* FontTextMeasurer::font(int size) const {
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(PR_FONT_FILE, size);
     fonts_[size] = f;
+    return f;
+}
+
+TTF_Font* FontTextMeasurer::outlinedFont(int size, int outline) const {
+    std::lock_guard<std::recursive_mutex> hold(fontLock());
+    const std::pair<int, int> look{std::max(1, size), std::max(0, outline)};
+    auto it = outlined_.find(look);
+    if (it != outlined_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(PR_FONT_FILE, look.first);
+    if (f) TTF_SetFontOutline(f, look.second);
+    outlined_[look] = f;
     return f;
 }
 

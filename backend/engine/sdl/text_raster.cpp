@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -24,26 +25,21 @@ std::vector<std::string> splitLines(const std::string& text) {
     if (lines.empty()) lines.emplace_back();
     return lines;
 }
-}  // namespace
 
-const TextMeasurer& gameFontMeasurer() { return fonts(); }
-
-Texture rasterizeText(const std::string& text, int fontSize, TextAlignment alignment) {
-    std::lock_guard<std::recursive_mutex> hold(fontLock());
-    Texture out;
-    out.name = text;
-    TTF_Font* font = fonts().ready() ? fonts().font(fontSize) : nullptr;
-    if (!font || text.empty()) return out;
-    Vec2 size = fonts().measure(text, fontSize);
-    out.width = static_cast<int>(size.x);
-    out.height = static_cast<int>(size.y);
-    if (out.width <= 0 || out.height <= 0) {
-        out.width = out.height = 0;
-        return out;
+// Glyph coverage, 0 to 255, row 0 at the bottom as in a Texture.
+struct Coverage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> values;
+    Coverage(int w, int h) : width(w), height(h), values(static_cast<size_t>(w) * static_cast<size_t>(h), 0) {}
+    std::uint8_t at(int col, int row) const {
+        return values[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
     }
-    out.pixels.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0x00FFFFFFu);
-    const int skip = TTF_FontLineSkip(font);
-    const auto lines = splitLines(text);
+};
+
+// Every line drawn with `font` and aligned within `areaWidth` from `left`, line i's top `top + i * skip`
+// rows below the picture's top; where lines overlap the larger coverage counts.
+void drawLines(Coverage& out, TTF_Font* font, const std::vector<std::string>& lines, int skip, TextAlignment alignment,
+               int left, int top, int areaWidth) {
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
@@ -51,26 +47,86 @@ Texture rasterizeText(const std::string& text, int fontSize, TextAlignment align
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(glyphs);
         if (!rgba) continue;
-        int x0 = 0;
-        if (alignment == TextAlignment::Center) x0 = (out.width - rgba->w) / 2;
-        if (alignment == TextAlignment::Right) x0 = out.width - rgba->w;
-        const int top = static_cast<int>(i) * skip;  // rows counted from the top of the picture
+        int x0 = left;
+        if (alignment == TextAlignment::Center) x0 += (areaWidth - rgba->w) / 2;
+        if (alignment == TextAlignment::Right) x0 += areaWidth - rgba->w;
+        const int lineTop = top + static_cast<int>(i) * skip;
         for (int y = 0; y < rgba->h; ++y) {
-            int row = out.height - 1 - (top + y);
+            const int row = out.height - 1 - (lineTop + y);
             if (row < 0 || row >= out.height) continue;
             const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
                                                                      static_cast<ptrdiff_t>(y) * rgba->pitch);
             for (int x = 0; x < rgba->w; ++x) {
-                int col = x0 + x;
+                const int col = x0 + x;
                 if (col < 0 || col >= out.width) continue;
-                std::uint32_t alpha = src[x] >> 24;
-                std::uint32_t& dst =
-                    out.pixels[static_cast<size_t>(row) * static_cast<size_t>(out.width) + static_cast<size_t>(col)];
-                dst = std::max(dst >> 24, alpha) << 24 | 0x00FFFFFFu;
+                std::uint8_t& dst =
+                    out.values[static_cast<size_t>(row) * static_cast<size_t>(out.width) + static_cast<size_t>(col)];
+                dst = std::max(dst, static_cast<std::uint8_t>(src[x] >> 24));
             }
         }
         SDL_FreeSurface(rgba);
     }
+}
+
+int outlineWidth(int fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize / 16.0))); }
+
+std::uint32_t channel(float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::uint32_t pack(float r, float g, float b, float a) {
+    return channel(a) << 24 | channel(b) << 16 | channel(g) << 8 | channel(r);
+}
+}  // namespace
+
+const TextMeasurer& gameFontMeasurer() { return fonts(); }
+
+Texture rasterizeText(const std::string& text, int fontSize, TextAlignment alignment) {
+    ScreenText plain;
+    plain.text = text;
+    plain.fontSize = fontSize;
+    plain.alignment = alignment;
+    return rasterizeScreenText(plain).texture;
+}
+
+TextPicture rasterizeScreenText(const ScreenText& t) {
+    std::lock_guard<std::recursive_mutex> hold(fontLock());
+    TextPicture out;
+    out.texture.name = t.text;
+    TTF_Font* font = fonts().ready() ? fonts().font(t.fontSize) : nullptr;
+    if (!font || t.text.empty()) return out;
+    const Vec2 size = fonts().measure(t.text, t.fontSize);
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    if (width <= 0 || height <= 0) return out;
+    const bool outlined = t.outline.a > 0;
+    const int margin = outlined ? outlineWidth(t.fontSize) : 0;
+    const int skip = TTF_FontLineSkip(font);
+    const auto lines = splitLines(t.text);
+
+    Coverage glyphs(width + 2 * margin, height + 2 * margin), rims(glyphs.width, glyphs.height);
+    drawLines(glyphs, font, lines, skip, t.alignment, margin, margin, width);
+    // An outlined line is drawn 2 * margin wider and higher, its glyphs `margin` further in.
+    if (TTF_Font* outlineFont = outlined ? fonts().outlinedFont(t.fontSize, margin) : nullptr)
+        drawLines(rims, outlineFont, lines, skip, t.alignment, 0, 0, glyphs.width);
+
+    // The glyphs over their outline, in straight alpha; clear pixels take the outline's colour, so that a
+    // filtered edge does not darken or lighten.
+    out.margin = margin;
+    out.texture.width = glyphs.width;
+    out.texture.height = glyphs.height;
+    out.texture.pixels.resize(glyphs.values.size());
+    const Color& c = t.color;
+    const Color& o = outlined ? t.outline : t.color;
+    for (int row = 0; row < glyphs.height; ++row)
+        for (int col = 0; col < glyphs.width; ++col) {
+            const float text = glyphs.at(col, row) / 255.0f;
+            const float rim = outlined ? rims.at(col, row) / 255.0f * o.a * (1 - text) : 0.0f;
+            const float a = text + rim;
+            const float k = a > 0 ? 1 / a : 0;
+            out.texture
+                .pixels[static_cast<size_t>(row) * static_cast<size_t>(glyphs.width) + static_cast<size_t>(col)] =
+                a > 0
+                    ? pack((c.r * text + o.r * rim) * k, (c.g * text + o.g * rim) * k, (c.b * text + o.b * rim) * k, a)
+                    : pack(o.r, o.g, o.b, 0);
+        }
     return out;
 }
 
