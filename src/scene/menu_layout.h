@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/room_measures.h"
 #include "engine/math.h"
 
 namespace scene::menu_layout {
@@ -79,7 +80,7 @@ constexpr engine::Vec2 at(Place p) {
 // no further than the model.
 inline const engine::Vec3 kPistolInView{0.0f, 0.26f, 0.85f};
 inline const engine::Vec3 kPistolLamp{-0.12f, 0.4f, 0.6f};
-inline const engine::Vec3 kCameraAtRest{0.0f, 1.6f, -1.0f};  // used when the scene has no camera
+inline const engine::Vec3 kCameraAtRest{0.0f, room::kEyeY, room::kNearEyeZ};  // used when the scene has no camera
 constexpr float kPistolScale = 0.5f;
 
 }  // namespace scene::menu_layout
