@@ -55,7 +55,7 @@ using engine::Runtime;
 
 GameObject& element(Runtime& rt, const std::string& name, engine::Vec2 reference, float depth) {
     GameObject& o = rt.scene().create(name);
-    o.localPosition = {reference.x / menu_layout::kWidth, reference.y / menu_layout::kHeight, depth};
+    o.localPosition = {reference.x / kReferenceWidth, reference.y / kReferenceHeight, depth};
     return o;
 }
 
@@ -184,8 +184,7 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click, bool russian) {
 template <int N>
 void buildExerciseButton(Runtime& rt, engine::SoundClip* click) {
     const engine::Vec2 at = menyMarkerMishen::kGrid[N - 1];
-    GameObject& o =
-        button(rt, "menyMishen" + std::to_string(N), {at.x * menu_layout::kWidth, at.y * menu_layout::kHeight});
+    GameObject& o = button(rt, "menyMishen" + std::to_string(N), {at.x * kReferenceWidth, at.y * kReferenceHeight});
     o.picture->texture = assets::menuExercisePicture(rt.resources(), N);
     rt.scene().addBehaviour<menyMishen<N>>(o).clickSound = click;
 }
@@ -272,10 +271,10 @@ void buildMenu(Runtime& rt) {
         line(rt, "hightScore", menu_layout::at(L::BestResult), menu_layout::kMenuDepth, {1, 1, 1, 1}));
 
     // In front of the buttons, so the band lies across the chosen picture; presses go through it.
-    GameObject& marker = button(
-        rt, "menyMarkerMishen",
-        {menyMarkerMishen::kGrid[0].x * menu_layout::kWidth, menyMarkerMishen::kGrid[0].y * menu_layout::kHeight},
-        menu_layout::kMarkerDepth);
+    GameObject& marker =
+        button(rt, "menyMarkerMishen",
+               {menyMarkerMishen::kGrid[0].x * kReferenceWidth, menyMarkerMishen::kGrid[0].y * kReferenceHeight},
+               menu_layout::kMarkerDepth);
     marker.picture->texture = assets::menuMarkerPicture(res);
     rt.scene().addBehaviour<menyMarkerMishen>(marker);
 
@@ -310,8 +309,7 @@ void buildMenu(Runtime& rt) {
     // The mask lies in front of the menu and catches presses, so a press under an open confirmation reaches
     // only the answers. It comes after the questions in scene order, so it shows in the frame step in which
     // they do.
-    GameObject& mask =
-        button(rt, "maskaZatenen", {menu_layout::kWidth / 2, menu_layout::kHeight / 2}, menu_layout::kMaskDepth);
+    GameObject& mask = button(rt, "maskaZatenen", {kReferenceWidth / 2, kReferenceHeight / 2}, menu_layout::kMaskDepth);
     mask.picture->texture = assets::menuMaskPicture(res);
     mask.picture->color = {1, 1, 1, 0.62f};
     mask.picture->catchesPresses = true;
@@ -319,7 +317,7 @@ void buildMenu(Runtime& rt) {
 
     // The splash alone starts shown, in front of everything but the confirmations. Presses go through it.
     GameObject& splash =
-        element(rt, "zastavka", {menu_layout::kWidth / 2, menu_layout::kHeight / 2}, menu_layout::kSplashDepth);
+        element(rt, "zastavka", {kReferenceWidth / 2, kReferenceHeight / 2}, menu_layout::kSplashDepth);
     engine::ScreenPicture p;
     p.texture = assets::menuSplashPicture(res, russian);
     p.color = {1, 1, 1, 1};

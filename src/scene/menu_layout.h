@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/reference_screen.h"
 #include "core/room_measures.h"
 #include "engine/math.h"
 
 namespace scene::menu_layout {
-
-constexpr float kWidth = 800;
-constexpr float kHeight = 480;
 
 constexpr float kMenuDepth = 1;
 constexpr float kMarkerDepth = 1.5f;
