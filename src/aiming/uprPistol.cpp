@@ -7,6 +7,7 @@
 #include "aiming/upravlenie.h"
 #include "core/BuferCJ.h"
 #include "core/basicModule.h"
+#include "core/pistols.h"
 #include "engine/runtime.h"
 #include "range/raschetPuli.h"
 #include "results/rezultat.h"
@@ -124,7 +125,7 @@ void uprPistol::firingPhase() {
             polZatvorNew = 2;
             fazaVistrel = 4;
             fazaOtdacha = 1;
-            ejectCasing(basicModule::kolPatron + 1, std::make_integer_sequence<int, 15>{});
+            ejectCasing(basicModule::kolPatron + 1, std::make_integer_sequence<int, kLargestMagazine>{});
             break;
         case 4:
             zadMehanizm += dt;

@@ -18,6 +18,7 @@
 
 #include "assets/pistol_models.h"
 #include "core/language.h"
+#include "core/pistols.h"
 #include "engine/file_address.h"
 #include "menu/PistolDemo.h"
 #include "menu/exitFire.h"
@@ -100,10 +101,8 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click, bool russian) {
                                      &pistol.texturePMRus, &pistol.textureDesertRus};
     engine::Texture** engFields[] = {&pistol.textureBerettaEng, &pistol.textureLugerEng, &pistol.textureColtEng,
                                      &pistol.texturePMEng, &pistol.textureDesertEng};
-    const char* names[] = {"Beretta", "Luger", "Colt", "PM", "Desert"};
-    for (int i = 0; i < 5; ++i) {
-        auto pic =
-            assets::menuSettingPicture(res, std::string("menyPistol") + names[i], "ПИСТОЛЕТ", rus[i], "PISTOL", eng[i]);
+    for (int i = 0; i < kPistolCount; ++i) {
+        auto pic = assets::menuSettingPicture(res, "menyPistol" + pistolName(i), "ПИСТОЛЕТ", rus[i], "PISTOL", eng[i]);
         *rusFields[i] = pic.rus;
         *engFields[i] = pic.eng;
     }
@@ -207,8 +206,8 @@ void buildMenuPistol(Runtime& rt) {
     lamp.addLight({engine::LightKind::Point, {1.0f, 0.97f, 0.92f, 1}, 1.6f, 0.6f});
     auto& b = rt.scene().addBehaviour<PistolDemo>(demo);
     GameObject** models[] = {&b.PistolBeretta, &b.PistolLuger, &b.PistolColt, &b.PistolPM, &b.PistolDesert};
-    for (int i = 0; i < assets::kPistolModelCount; ++i) {
-        assets::PistolModel model = assets::buildPistolModel(rt, i, &demo);
+    for (int i = 0; i < kPistolCount; ++i) {
+        assets::PistolModel model = assets::buildPistolModel(rt, i, pistolName(i), &demo);
         if (!model.root) continue;
         // Turns about its own middle, and waits switched off for the first frame step.
         model.root->localScale = engine::Vec3(menu_layout::kPistolScale);
