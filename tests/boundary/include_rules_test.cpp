@@ -29,7 +29,6 @@ struct FolderRule {
 
 // Where a third-party library may be included: folders end in '/', the rest are single files.
 struct LibraryRule {
-    std::string_view name;
     std::vector<std::string_view> prefixes;  // how its header names start
     std::vector<std::string_view> allowedIn;
     std::string_view words;
@@ -62,16 +61,14 @@ const std::vector<FolderRule>& folderRules() {
 
 const std::vector<LibraryRule>& libraryRules() {
     static const std::vector<LibraryRule> rules = {
-        {"SDL",
-         {"SDL"},
+        {{"SDL"},
          {"backend/", "src/app/windowed.cpp", "src/app/data_dir.cpp"},
          "SDL only in the desktop backend and the program's start-up files `src/app/windowed.cpp` and "
          "`src/app/data_dir.cpp`"},
-        {"OpenGL", {"epoxy/", "GL/", "GLES", "EGL/", "KHR/"}, {"backend/"}, "OpenGL only in the desktop backend"},
-        {"SQLite", {"sqlite3"}, {"src/engine/store.cpp"}, "SQLite only in the store, `src/engine/store.cpp`"},
-        {"glm", {"glm/"}, {"src/", "backend/"}, "glm anywhere: it is the engine's vector type"},
-        {"GoogleTest", {"gtest/", "gmock/"}, {}, "GoogleTest and Google Benchmark nowhere in `src/` or `backend/`"},
-        {"Google Benchmark", {"benchmark/"}, {}, "GoogleTest and Google Benchmark nowhere in `src/` or `backend/`"},
+        {{"epoxy/", "GL/", "GLES", "EGL/", "KHR/"}, {"backend/"}, "OpenGL only in the desktop backend"},
+        {{"sqlite3"}, {"src/engine/store.cpp"}, "SQLite only in the store, `src/engine/store.cpp`"},
+        {{"glm/"}, {"src/", "backend/"}, "glm anywhere: it is the engine's vector type"},
+        {{"gtest/", "gmock/", "benchmark/"}, {}, "GoogleTest and Google Benchmark nowhere in `src/` or `backend/`"},
     };
     return rules;
 }
@@ -129,7 +126,8 @@ std::vector<std::string> breaches(const std::string& file, std::istream& text) {
                 out.push_back(where + "no rule says what " + folder + "/ may include");
             else if (to != folder &&
                      std::find(rule->includes.begin(), rule->includes.end(), to) == rule->includes.end())
-                out.push_back(where + to + "/ is out of its reach: " + std::string(rule->words));
+                out.push_back(where + (to.empty() ? target : to + "/") +
+                              " is out of its reach: " + std::string(rule->words));
             continue;
         }
         const LibraryRule* library = nullptr;
@@ -191,6 +189,8 @@ TEST(IncludeRules, EachBrokenRuleIsNamedWithItsFileAndLine) {
         {"src/range/uprMishen1.cpp", "  #  include \"app/options.h\"", "src/app/ is out of its reach"},
         {"src/range/uprMishen1.cpp", "#include \"assets/room.h\"", "src/assets/ is out of its reach"},
         {"src/range/uprMishen1.cpp", "#include \"engine/sdl/renderer.h\"", "backend/ is out of its reach"},
+        {"src/range/uprMishen1.cpp", "#include \"../../tests/support/game_run.h\"",
+         "tests/support/game_run.h is out of its reach"},
         {"src/range/uprMishen1.cpp", "#include <gtest/gtest.h>", "GoogleTest and Google Benchmark nowhere"},
         {"src/range/uprMishen1.cpp", "#include PR_HEADER", "an include by macro cannot be checked"},
         {"src/range/uprMishen1.cpp", "#include \"range/no_such_header.h\"", "names no header of src/ or backend/"},
