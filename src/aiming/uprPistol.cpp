@@ -1,5 +1,6 @@
 #include "aiming/uprPistol.h"
 
+#include <array>
 #include <utility>
 
 #include "aiming/uprGilza.h"
@@ -29,10 +30,11 @@ void ejectCasing(int number, std::integer_sequence<int, N...>) {
 void uprPistol::Start() { showModel(); }
 
 void uprPistol::showModel() {
-    engine::GameObject* models[] = {PistolBeretta, PistolLuger, PistolColt, PistolPM, PistolDesert};
+    const std::array<engine::GameObject*, kPistolCount> models{PistolBeretta, PistolLuger, PistolColt, PistolPM,
+                                                               PistolDesert};
     const int p = basicModule::selectPistol;
-    if (p < 0 || p > 4) return;
-    for (int i = 0; i < 5; ++i) show(models[i], i == p);
+    if (p < 0 || p >= kPistolCount) return;
+    for (int i = 0; i < kPistolCount; ++i) show(models[static_cast<size_t>(i)], i == p);
 }
 
 engine::Quat uprPistol::swayRotation(float pitch) const {
