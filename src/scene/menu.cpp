@@ -15,6 +15,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "assets/pistol_models.h"
 #include "core/language.h"
@@ -101,6 +102,9 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click, bool russian) {
                                      &pistol.texturePMRus, &pistol.textureDesertRus};
     engine::Texture** engFields[] = {&pistol.textureBerettaEng, &pistol.textureLugerEng, &pistol.textureColtEng,
                                      &pistol.texturePMEng, &pistol.textureDesertEng};
+    static_assert(std::extent_v<decltype(rus)> == kPistolCount && std::extent_v<decltype(eng)> == kPistolCount &&
+                  std::extent_v<decltype(rusFields)> == kPistolCount &&
+                  std::extent_v<decltype(engFields)> == kPistolCount);
     for (int i = 0; i < kPistolCount; ++i) {
         auto pic = assets::menuSettingPicture(res, "menyPistol" + pistolName(i), "ПИСТОЛЕТ", rus[i], "PISTOL", eng[i]);
         *rusFields[i] = pic.rus;
@@ -206,6 +210,7 @@ void buildMenuPistol(Runtime& rt) {
     lamp.addLight({engine::LightKind::Point, {1.0f, 0.97f, 0.92f, 1}, 1.6f, 0.6f});
     auto& b = rt.scene().addBehaviour<PistolDemo>(demo);
     GameObject** models[] = {&b.PistolBeretta, &b.PistolLuger, &b.PistolColt, &b.PistolPM, &b.PistolDesert};
+    static_assert(std::extent_v<decltype(models)> == kPistolCount);
     for (int i = 0; i < kPistolCount; ++i) {
         assets::PistolModel model = assets::buildPistolModel(rt, i, pistolName(i), &demo);
         if (!model.root) continue;
