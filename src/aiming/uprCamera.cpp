@@ -4,6 +4,7 @@
 
 #include "aiming/upravlenie.h"
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "engine/runtime.h"
 
 void uprCamera::Update() {
@@ -12,10 +13,10 @@ void uprCamera::Update() {
     o.setRotation(engine::euler(-upravlenie::tekUgolX, upravlenie::tekUgolY, 0.0f));
 
     // 10 units a second either way, landing exactly on the distance's depth; any other distance stays put.
-    if (basicModule::fireDistance == 25 && cameraPozitionZ > -12.0f) cameraPozitionZ += -10.0f * dt;
-    if (basicModule::fireDistance == 25 && cameraPozitionZ < -12.0f) cameraPozitionZ = -12.0f;
-    if (basicModule::fireDistance == 15 && cameraPozitionZ < -1.0f) cameraPozitionZ += 10.0f * dt;
-    if (basicModule::fireDistance == 15 && cameraPozitionZ > -1.0f) cameraPozitionZ = -1.0f;
+    if (basicModule::fireDistance == 25 && cameraPozitionZ > room::kFarEyeZ) cameraPozitionZ += -10.0f * dt;
+    if (basicModule::fireDistance == 25 && cameraPozitionZ < room::kFarEyeZ) cameraPozitionZ = room::kFarEyeZ;
+    if (basicModule::fireDistance == 15 && cameraPozitionZ < room::kNearEyeZ) cameraPozitionZ += 10.0f * dt;
+    if (basicModule::fireDistance == 15 && cameraPozitionZ > room::kNearEyeZ) cameraPozitionZ = room::kNearEyeZ;
 
     const engine::Vec3 p = o.position();
     o.setPosition({p.x, p.y, cameraPozitionZ});

@@ -1,6 +1,7 @@
 #pragma once
 // The camera: turns by the aim angles, dollies to the depth of the chosen distance and turns the aim light.
 
+#include "core/room_measures.h"
 #include "engine/behaviour.h"
 
 class uprCamera : public engine::Behaviour {
@@ -8,7 +9,7 @@ public:
     // Start values in ClassInit, which every run calls first.
     static inline float cameraPozitionZ;  // world z of the camera
 
-    static void ClassInit() { cameraPozitionZ = -1.0f; }
+    static void ClassInit() { cameraPozitionZ = room::kNearEyeZ; }
 
     void Update() override;
 

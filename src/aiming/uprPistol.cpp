@@ -1,5 +1,6 @@
 #include "aiming/uprPistol.h"
 
+#include <array>
 #include <utility>
 
 #include "aiming/uprGilza.h"
@@ -7,6 +8,7 @@
 #include "aiming/upravlenie.h"
 #include "core/BuferCJ.h"
 #include "core/basicModule.h"
+#include "core/pistols.h"
 #include "engine/runtime.h"
 #include "range/raschetPuli.h"
 #include "results/rezultat.h"
@@ -28,10 +30,11 @@ void ejectCasing(int number, std::integer_sequence<int, N...>) {
 void uprPistol::Start() { showModel(); }
 
 void uprPistol::showModel() {
-    engine::GameObject* models[] = {PistolBeretta, PistolLuger, PistolColt, PistolPM, PistolDesert};
+    const std::array<engine::GameObject*, kPistolCount> models{PistolBeretta, PistolLuger, PistolColt, PistolPM,
+                                                               PistolDesert};
     const int p = basicModule::selectPistol;
-    if (p < 0 || p > 4) return;
-    for (int i = 0; i < 5; ++i) show(models[i], i == p);
+    if (p < 0 || p >= kPistolCount) return;
+    for (int i = 0; i < kPistolCount; ++i) show(models[static_cast<size_t>(i)], i == p);
 }
 
 engine::Quat uprPistol::swayRotation(float pitch) const {
@@ -124,7 +127,7 @@ void uprPistol::firingPhase() {
             polZatvorNew = 2;
             fazaVistrel = 4;
             fazaOtdacha = 1;
-            ejectCasing(basicModule::kolPatron + 1, std::make_integer_sequence<int, 15>{});
+            ejectCasing(basicModule::kolPatron + 1, std::make_integer_sequence<int, kLargestMagazine>{});
             break;
         case 4:
             zadMehanizm += dt;

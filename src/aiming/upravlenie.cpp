@@ -1,6 +1,7 @@
 #include "aiming/upravlenie.h"
 
 #include <algorithm>
+#include <array>
 
 #include "aiming/joyCentr.h"
 #include "aiming/joyStrelki.h"
@@ -8,6 +9,7 @@
 #include "aiming/stick_layout.h"
 #include "aiming/uprPistol.h"
 #include "core/basicModule.h"
+#include "core/pistols.h"
 #include "engine/runtime.h"
 
 void upravlenie::Awake() { koefUgol = 350.0f; }
@@ -152,7 +154,7 @@ void upravlenie::stickStep() {
 void upravlenie::trigger() {
     uprPistol::fazaVistrel = 1;
     if (!basicModule::soundOn) return;
-    engine::SoundClip* clips[] = {berettaSound, lugerSound, coltSound, PMSound, DesertSound};
+    const std::array<engine::SoundClip*, kPistolCount> clips{berettaSound, lugerSound, coltSound, PMSound, DesertSound};
     const int p = basicModule::selectPistol;
-    if (p >= 0 && p <= 4) playOneShot(clips[p], 1.0f);
+    if (p >= 0 && p < kPistolCount) playOneShot(clips[static_cast<size_t>(p)], 1.0f);
 }

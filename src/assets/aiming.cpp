@@ -14,7 +14,6 @@ namespace assets {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-const char* const kShotNames[5] = {"shotBeretta", "shotLuger", "shotColt", "shotPM", "shotDesert"};
 
 Texture stickBasePicture() {
     Texture t = canvas("stickBase", 128, 128);
@@ -96,7 +95,7 @@ Texture flameSidePicture() {
 
 // Each pistol's voice: the 9 mm service pistols crisp, the .45 deeper, the compact one short and sharp,
 // the big gas-operated pistol a heavy boom with a long tail.
-engine::SoundClip shot(int pistol) {
+engine::SoundClip shot(int pistol, const std::string& name) {
     ShotVoice v;
     switch (pistol) {
         case 0:
@@ -115,7 +114,7 @@ engine::SoundClip shot(int pistol) {
             v = {1900, 60, 1.3f, 0.9f, 0.4f, 25};
             break;
     }
-    return shotSound(kShotNames[pistol], v);
+    return shotSound(name, v);
 }
 
 // A brass case striking concrete: a ring of thin-walled metal, a tick, and for some a second bounce.
@@ -153,11 +152,15 @@ AimingContent aimingContent(engine::Resources& r) {
     c.casing = cachedMesh(r, "casing", [] { return cylinder("casing", 0.0049f, 0.019f, 14); });
     c.puff = cachedMesh(r, "smokePuff", [] { return quad("smokePuff", 0.04f, 0.04f); });
     c.flameQuad = cachedMesh(r, "flameQuad", [] { return quad("flameQuad", 1.0f, 1.0f); });
-    for (int p = 0; p < 5; ++p) c.shots[static_cast<size_t>(p)] = cachedClip(r, kShotNames[p], [p] { return shot(p); });
     for (int n = 1; n <= 6; ++n)
         c.casingLandings[static_cast<size_t>(n - 1)] =
             cachedClip(r, "casing" + std::to_string(n), [n] { return casingLanding(n); });
     return c;
+}
+
+engine::SoundClip* pistolShotSound(engine::Resources& r, int pistol, const std::string& name) {
+    const std::string clip = "shot" + name;
+    return cachedClip(r, clip, [=] { return shot(pistol, clip); });
 }
 
 }  // namespace assets

@@ -1,8 +1,9 @@
 #pragma once
 // Content of the gun side: the stick and fire-button pictures, the cartridge icon, the casing, the muzzle
-// flame and smoke, the five shots and the six casing landings. Made once per run.
+// flame and smoke, the six casing landings and each pistol's shot. Made once per run.
 
 #include <array>
+#include <string>
 
 #include "assets/labels.h"
 #include "engine/resources.h"
@@ -20,10 +21,12 @@ struct AimingContent {
     engine::Mesh* casing = nullptr;        // a 9 mm case, standing along y
     engine::Mesh* puff = nullptr;          // a small square facing the shooter
     engine::Mesh* flameQuad = nullptr;
-    std::array<engine::SoundClip*, 5> shots{};           // pistols 0 to 4
     std::array<engine::SoundClip*, 6> casingLandings{};  // landing sounds 1 to 6
 };
 
 AimingContent aimingContent(engine::Resources& resources);
+
+// The shot of pistol number `pistol`, named "shot" and the pistol's name.
+engine::SoundClip* pistolShotSound(engine::Resources& resources, int pistol, const std::string& name);
 
 }  // namespace assets

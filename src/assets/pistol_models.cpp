@@ -113,7 +113,6 @@ Mat4 turned(Vec3 pivot, float degrees) { return place(pivot * kMm, {degrees, 0, 
 
 // What a model consists of: the fixed parts, the slide drawn at a given offset, the hammer at a given turn.
 struct Design {
-    const char* name = "";
     Palette palette{};
     std::function<void(Shapes&)> frame;
     std::function<void(Shapes&)> slide;      // drawn twice: forward and shifted back by slideTravel
@@ -165,7 +164,6 @@ void rearSight(Shapes& p, float halfWidth, float notch, float yBase, float z0, f
 
 Design beretta() {
     Design d;
-    d.name = "Beretta";
     d.palette.colors = {Color{0.15f, 0.15f, 0.16f, 1}, Color{0.60f, 0.60f, 0.62f, 1}, Color{0.05f, 0.05f, 0.05f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.95f, 0.95f, 0.90f, 1}};
     d.frame = [](Shapes& p) {
@@ -200,7 +198,6 @@ Design beretta() {
 
 Design luger() {
     Design d;
-    d.name = "Luger";
     d.palette.colors = {Color{0.13f, 0.14f, 0.19f, 1}, Color{0.16f, 0.17f, 0.22f, 1}, Color{0.42f, 0.24f, 0.11f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.9f, 0.9f, 0.85f, 1}};
     d.frame = [](Shapes& p) {
@@ -235,7 +232,6 @@ Design luger() {
 
 Design colt() {
     Design d;
-    d.name = "Colt";
     d.palette.colors = {Color{0.31f, 0.32f, 0.30f, 1}, Color{0.50f, 0.50f, 0.50f, 1}, Color{0.45f, 0.23f, 0.10f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.9f, 0.9f, 0.85f, 1}};
     d.frame = [](Shapes& p) {
@@ -271,7 +267,6 @@ Design colt() {
 
 Design makarov() {
     Design d;
-    d.name = "PM";
     d.palette.colors = {Color{0.11f, 0.11f, 0.13f, 1}, Color{0.40f, 0.40f, 0.42f, 1}, Color{0.36f, 0.17f, 0.10f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.9f, 0.9f, 0.85f, 1}};
     d.frame = [](Shapes& p) {
@@ -303,7 +298,6 @@ Design makarov() {
 
 Design desert() {
     Design d;
-    d.name = "Desert";
     d.palette.colors = {Color{0.62f, 0.63f, 0.66f, 1}, Color{0.55f, 0.56f, 0.59f, 1}, Color{0.07f, 0.07f, 0.07f, 1},
                         Color{0.01f, 0.01f, 0.01f, 1}, Color{0.95f, 0.95f, 0.90f, 1}};
     // The big barrel carries the gas system under its triangular top; only the bolt carrier behind it moves.
@@ -357,16 +351,10 @@ Design design(int pistol) {
 
 }  // namespace
 
-std::string pistolName(int pistol) {
-    static const char* const names[kPistolModelCount] = {"Beretta", "Luger", "Colt", "PM", "Desert"};
-    return pistol >= 0 && pistol < kPistolModelCount ? names[pistol] : "";
-}
-
-PistolModel buildPistolModel(engine::Runtime& rt, int pistol, GameObject* parent) {
+PistolModel buildPistolModel(engine::Runtime& rt, int pistol, const std::string& name, GameObject* parent) {
     PistolModel model;
     if (pistol < 0 || pistol >= kPistolModelCount) return model;
     const Design d = design(pistol);
-    const std::string name = d.name;
     const std::string meshBase = "pistol/" + name + "/";
     Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
     Vec3 ignoreLo = lo, ignoreHi = hi;  // the moved parts do not widen the model's extent

@@ -8,11 +8,12 @@
 
 namespace assets {
 
+// A model for each of the game's pistols, by its number.
 inline constexpr int kPistolModelCount = 5;
 
-// The objects of one model. Names follow the pistol: "PistolBeretta" with "BerettaZatvor1" (slide
-// forward), "BerettaZatvor2" (slide back), "BerettaKurok1" (hammer down), "BerettaKurok2" (hammer cocked);
-// likewise Luger, Colt, PM and Desert. The toggle-lock Luger has no hammer parts.
+// The objects of one model, named after the pistol's name: "PistolBeretta" with "BerettaZatvor1" (slide
+// forward), "BerettaZatvor2" (slide back), "BerettaKurok1" (hammer down), "BerettaKurok2" (hammer cocked).
+// The toggle-lock Luger has no hammer parts.
 struct PistolModel {
     engine::GameObject* root = nullptr;
     engine::GameObject* slideForward = nullptr;
@@ -22,15 +23,12 @@ struct PistolModel {
     engine::Vec3 centre{0, 0, 0};                // middle of the model's extent, in the root's frame
 };
 
-// "Beretta", "Luger", "Colt", "PM", "Desert" for pistols 0 to 4; empty for any other number.
-std::string pistolName(int pistol);
-
-// Builds model `pistol` (0 Beretta, 1 Luger, 2 Colt, 3 PM, 4 Desert) under `parent`, at real size in
-// scene units (metres). The root's frame: +z along the barrel, +y up, the origin on the line of the sights
+// Builds the model of pistol number `pistol`, its objects named after `name`, under `parent`, at real size
+// in scene units (metres). The root's frame: +z along the barrel, +y up, the origin on the line of the sights
 // (the tops of the front and rear sights lie on y = 0) at the muzzle (z = 0), so every model reaches
 // backward, to z between -0.16 and -0.28, and down to y about -0.15. The slide stands forward with the
 // hammer down; the slide-back and hammer-cocked parts start hidden. Meshes are made once per run, so
 // building a model twice (held and menu) shares them. Any other number builds nothing.
-PistolModel buildPistolModel(engine::Runtime& rt, int pistol, engine::GameObject* parent);
+PistolModel buildPistolModel(engine::Runtime& rt, int pistol, const std::string& name, engine::GameObject* parent);
 
 }  // namespace assets

@@ -1,5 +1,6 @@
 #include "core/basicModule.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -13,13 +14,6 @@
 
 namespace {
 
-// A missing setting gets its default, written back at once; a present one is taken as it is.
-int loadSetting(engine::KeyValueStore& store, const char* key, int fallback) {
-    if (store.has(key)) return store.getInt(key);
-    store.setInt(key, fallback);
-    return fallback;
-}
-
 // Toward zero, like the stored form wants, but a sensitivity from damaged data that no int can hold
 // saturates instead of overflowing.
 int truncateToInt(float v) {
@@ -28,6 +22,50 @@ int truncateToInt(float v) {
     if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
+
+// A stored setting: an integer entry under the name of its field. The field is an int taken as stored,
+// the float sensitivity stored truncated, or a switch kept beside its stored form (true exactly when that
+// is 1). The default is the stored value a missing entry gets, and the field's start value: a switch
+// starts at its default while its stored form starts at 0.
+struct Setting {
+    const char* key;
+    int fallback;
+    int* value = nullptr;   // the int field, or a switch's stored form
+    bool* on = nullptr;     // the switch
+    float* real = nullptr;  // the float field
+
+    void start() const {
+        if (real) *real = static_cast<float>(fallback);
+        if (value) *value = on ? 0 : fallback;
+        if (on) *on = fallback == 1;
+    }
+    // A missing setting gets its default, written back at once; a present one is taken as it is.
+    void load(engine::KeyValueStore& store) const {
+        const bool present = store.has(key);
+        const int stored = present ? store.getInt(key) : fallback;
+        if (!present) store.setInt(key, stored);
+        if (real) *real = static_cast<float>(stored);
+        if (value) *value = stored;
+        if (on) *on = stored == 1;
+    }
+    void storeForm() const {
+        if (on) *value = *on ? 1 : 0;
+    }
+    void save(engine::KeyValueStore& store) const { store.setInt(key, real ? truncateToInt(*real) : *value); }
+};
+
+// In settings order, the order of loading and saving.
+constexpr std::array<Setting, 9> kSettings{{
+    {"simOn", 0, &basicModule::simOn, &basicModule::simulatorOn},
+    {"fireDistance", 15, &basicModule::fireDistance},
+    {"tip_Mishen", 1, &basicModule::tip_Mishen},
+    {"joyMesto", 0, &basicModule::joyMesto},
+    {"fireMetod", 0, &basicModule::fireMetod},
+    {"chuvUpr", 3, nullptr, nullptr, &basicModule::chuvUpr},
+    {"sounOn", 1, &basicModule::sounOn, &basicModule::soundOn},
+    {"vibrOn", 1, &basicModule::vibrOn, &basicModule::vibroOn},
+    {"selectPistol", 0, &basicModule::selectPistol},
+}};
 
 // One twentieth of the angle per frame, keeping its sign.
 void easeToZero(float& v) {
@@ -54,18 +92,7 @@ void basicModule::ClassInit() {
     ciklFullBaner = 0;
     flagBannerOn = false;
     flagFullBannerOn = false;
-    simulatorOn = false;
-    simOn = 0;
-    fireDistance = 15;
-    tip_Mishen = 1;
-    joyMesto = 0;
-    fireMetod = 0;
-    chuvUpr = 3.0f;
-    soundOn = true;
-    sounOn = 0;
-    vibroOn = true;
-    vibrOn = 0;
-    selectPistol = 0;
+    for (const Setting& s : kSettings) s.start();
     records = RecordTable{};
 }
 
@@ -129,18 +156,7 @@ void basicModule::Update() {
 
 void basicModule::LoadDannie() {
     engine::KeyValueStore& store = engine::store();
-    simOn = loadSetting(store, "simOn", 0);
-    simulatorOn = simOn == 1;
-    fireDistance = loadSetting(store, "fireDistance", 15);
-    tip_Mishen = loadSetting(store, "tip_Mishen", 1);
-    joyMesto = loadSetting(store, "joyMesto", 0);
-    fireMetod = loadSetting(store, "fireMetod", 0);
-    chuvUpr = static_cast<float>(loadSetting(store, "chuvUpr", 3));
-    sounOn = loadSetting(store, "sounOn", 1);
-    soundOn = sounOn == 1;
-    vibrOn = loadSetting(store, "vibrOn", 1);
-    vibroOn = vibrOn == 1;
-    selectPistol = loadSetting(store, "selectPistol", 0);
+    for (const Setting& s : kSettings) s.load(store);
 
     for (int i = 0; i < RecordTable::kFields; ++i) {
         const std::string& key = RecordTable::key(i);
@@ -157,18 +173,8 @@ void basicModule::LoadDannie() {
 
 void basicModule::SaveDannie() {
     engine::KeyValueStore& store = engine::store();
-    simOn = simulatorOn ? 1 : 0;
-    sounOn = soundOn ? 1 : 0;
-    vibrOn = vibroOn ? 1 : 0;
-    store.setInt("simOn", simOn);
-    store.setInt("fireDistance", fireDistance);
-    store.setInt("tip_Mishen", tip_Mishen);
-    store.setInt("joyMesto", joyMesto);
-    store.setInt("fireMetod", fireMetod);
-    store.setInt("chuvUpr", truncateToInt(chuvUpr));
-    store.setInt("sounOn", sounOn);
-    store.setInt("vibrOn", vibrOn);
-    store.setInt("selectPistol", selectPistol);
+    for (const Setting& s : kSettings) s.storeForm();
+    for (const Setting& s : kSettings) s.save(store);
 
     for (int i = 0; i < RecordTable::kFields; ++i) {
         if (RecordTable::holdsScore(i))

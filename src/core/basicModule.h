@@ -38,7 +38,7 @@ public:
     static inline int sounOn;  // stored form of soundOn
     static inline bool vibroOn;
     static inline int vibrOn;        // stored form of vibroOn
-    static inline int selectPistol;  // 0 Beretta, 1 Luger, 2 Colt, 3 PM, 4 Desert
+    static inline int selectPistol;  // the pistol, by its place in kPistols
 
     static inline RecordTable records;  // the 320 record fields; reach a pair through selectRecordPair
 

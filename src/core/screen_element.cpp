@@ -16,8 +16,8 @@ ScreenScale screenScale() {
     ScreenScale s;
     s.screenW = static_cast<float>(engine::screenWidth());
     s.screenH = static_cast<float>(engine::screenHeight());
-    s.koefW = s.screenW / 800.0f;
-    s.koefH = s.screenH / 480.0f;
+    s.koefW = s.screenW / kReferenceWidth;
+    s.koefH = s.screenH / kReferenceHeight;
     return s;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // What every screen element shares: the scale of the 800 x 480 reference screen and the show request pair.
 
+#include "core/reference_screen.h"
 #include "engine/components.h"
 
 struct ScreenScale {
     float screenW = 0.0f;  // pixels
     float screenH = 0.0f;
-    float koefW = 0.0f;  // screenW / 800
-    float koefH = 0.0f;  // screenH / 480
+    float koefW = 0.0f;  // screenW / kReferenceWidth
+    float koefH = 0.0f;  // screenH / kReferenceHeight
 
     // A reference rectangle: x and width by koefW, y and height by koefH.
     engine::Rect rect(float x, float y, float width, float height) const;

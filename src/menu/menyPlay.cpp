@@ -5,6 +5,7 @@
 #include "aiming/uprGilza.h"
 #include "aiming/uprPistol.h"
 #include "core/basicModule.h"
+#include "core/pistols.h"
 #include "engine/runtime.h"
 #include "menu/menu_item.h"
 #include "range/uprDirkaM.h"
@@ -37,12 +38,11 @@ void menyPlay::OnPress() {
     basicModule::tekScore = 0;
     basicModule::faza_Game = 2;
     basicModule::podPistol = true;
-    uprDirkaS::NomDir = 16;
-    uprDirkaM::NomDir = 16;
-    uprKlaksa::NomKl = 16;
+    uprDirkaS::NomDir = range::kClearPool;
+    uprDirkaM::NomDir = range::kClearPool;
+    uprKlaksa::NomKl = range::kClearPool;
     const int pistol = basicModule::selectPistol;
-    if (pistol >= 0 && pistol < static_cast<int>(kMagazine.size()))
-        basicModule::kolPatron = kMagazine[static_cast<size_t>(pistol)];
-    dockCasings(std::make_integer_sequence<int, 15>{});
+    if (pistol >= 0 && pistol < kPistolCount) basicModule::kolPatron = kPistols[static_cast<size_t>(pistol)].magazine;
+    dockCasings(std::make_integer_sequence<int, kLargestMagazine>{});
     menu::playIfSoundOn(*this, vzvodSound);
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The start button: starts a series while the held pistol is settled.
 
-#include <array>
-
 #include "core/screen_element.h"
 #include "engine/behaviour.h"
 #include "engine/resources.h"
@@ -13,9 +11,6 @@ public:
     static inline bool sost_Object_New;  // show request, set by the phase machine
 
     static void ClassInit() { sost_Object_New = false; }
-
-    // Cartridges loaded, by pistol: Beretta, Luger, Colt, PM, Desert.
-    static constexpr std::array<int, 5> kMagazine{15, 8, 7, 8, 9};
 
     void Start() override;
     void Update() override;

@@ -3,7 +3,9 @@
 #include "engine/runtime.h"
 #include "menu/menu_item.h"
 
-void zastavka::Start() { scale = menu::startPicture(*this, -400, -240, 800, 480); }
+void zastavka::Start() {
+    scale = menu::startPicture(*this, -kReferenceWidth / 2, -kReferenceHeight / 2, kReferenceWidth, kReferenceHeight);
+}
 
 void zastavka::Update() {
     if (zadZastavki < kHold) zadZastavki += engine::deltaTime();

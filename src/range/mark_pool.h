@@ -3,14 +3,14 @@
 
 #include <array>
 
+#include "core/pistols.h"
+#include "core/room_measures.h"
 #include "engine/game_object.h"
 
 namespace range {
 
-inline constexpr int kMarkCount = 15;  // one per cartridge of the largest magazine
-inline constexpr int kClearPool = 16;  // the slot that parks the whole pool
-inline constexpr float kBackWallZ = 16.76f;
-inline const engine::Vec3 kParking{0.0f, 0.0f, -12.0f};  // out of the shooter's view
+inline constexpr int kMarkCount = kLargestMagazine;  // one per cartridge
+inline constexpr int kClearPool = kMarkCount + 1;    // the slot that parks the whole pool
 
 using Marks = std::array<engine::GameObject*, kMarkCount>;
 

@@ -14,9 +14,10 @@ public:
 
     static void ClassInit() {
         NomDir = 0;
-        DirX = 0.0f;
-        DirY = 0.0f;
-        DirZ = -12.0f;
+        // An untouched request points at the parking spot.
+        DirX = room::kParking.x;
+        DirY = room::kParking.y;
+        DirZ = room::kParking.z;
     }
 
     void Update() override;

@@ -14,9 +14,10 @@ public:
 
     static void ClassInit() {
         NomKl = 0;
-        KlX = 0.0f;
-        KlY = 0.0f;
-        KlZ = -12.0f;
+        // An untouched request points at the parking spot.
+        KlX = room::kParking.x;
+        KlY = room::kParking.y;
+        KlZ = room::kParking.z;
     }
 
     void Update() override;

@@ -1,6 +1,7 @@
 #include "range/uprMishen1.h"
 
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 
@@ -19,7 +20,7 @@ void uprMishen1::Update() {
         if (XMisheni <= -0.9f) NDMisheni = 1;
     }
 
-    gameObject().setPosition({XMisheni, YMisheni, 15.0f});
+    gameObject().setPosition({XMisheni, YMisheni, room::kTargetZ});
     const engine::Vec3 at = gameObject().position();
     mish10X = at.x;
     mish10Y = at.y + 0.6f;

@@ -1,6 +1,7 @@
 #include "range/uprMishen2.h"
 
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 
@@ -26,7 +27,7 @@ void uprMishen2::Update() {
 
     sost_Object_New = basicModule::tip_Mishen == 2;
     YMisheni = range::riseOrSink(YMisheni, sost_Object_New, 1.0f, 0.0f, 2.0f, dt);
-    rig.setPosition({0.0f, YMisheni, 15.0f});
+    rig.setPosition({0.0f, YMisheni, room::kTargetZ});
 
     float angle = static_cast<float>(speed_Vr) * dt;
     if (napr_Vr != 0) angle = -angle;

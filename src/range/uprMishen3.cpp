@@ -1,6 +1,7 @@
 #include "range/uprMishen3.h"
 
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 
@@ -48,7 +49,7 @@ void uprMishen3::Update() {
 
     sost_Object_New = basicModule::tip_Mishen == 3;
     YMisheni = range::riseOrSink(YMisheni, sost_Object_New, 1.0f, 0.0f, 2.0f, dt);
-    gameObject().setPosition({0.0f, YMisheni, 15.0f});
+    gameObject().setPosition({0.0f, YMisheni, room::kTargetZ});
 
     if (zadPodem < 11.0f) zadPodem += dt;
 

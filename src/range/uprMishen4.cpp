@@ -1,6 +1,7 @@
 #include "range/uprMishen4.h"
 
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 
@@ -29,7 +30,7 @@ void uprMishen4::Update() {
             flagPodjig = 0;
         }
     }
-    gameObject().setPosition({0.0f, YMisheni, 15.0f});
+    gameObject().setPosition({0.0f, YMisheni, room::kTargetZ});
 
     for (int n = 0; n < 5; ++n) {
         if (!*hide[n]) continue;

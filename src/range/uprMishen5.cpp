@@ -2,6 +2,7 @@
 
 #include "aiming/upravlenie.h"
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "engine/runtime.h"
 #include "range/target_rig.h"
 #include "results/rezKovboy.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr float kUp = 0.0f;
 constexpr float kDown = -1.0f;
 constexpr float kRigSpeed = 2.0f;
-constexpr float kRigDepth = 15.0f;
 constexpr float kCowboyTop = 1.2f;
 constexpr float kCowboyX[] = {0.8f, 0.0f, -0.8f};
 constexpr float kTimerCap = 10.0f;
@@ -56,7 +56,7 @@ void uprMishen5::Update() {
         if (YMisheni == kDown) arrive();
         hideFlashes();  // the duel stops at once, whoever was firing
     }
-    gameObject().setPosition({0.0f, YMisheni, kRigDepth});
+    gameObject().setPosition({0.0f, YMisheni, room::kTargetZ});
 
     if (YMisheni == kUp) duel(dt);
     placeCowboys();

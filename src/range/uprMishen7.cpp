@@ -1,6 +1,7 @@
 #include "range/uprMishen7.h"
 
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "engine/runtime.h"
 
 void uprMishen7::Start() { rendComp = sharik ? sharik->renderer.get() : nullptr; }
@@ -28,7 +29,7 @@ void uprMishen7::Update() {
     }
 
     if (!sharik) return;
-    sharik->setPosition({XMisheni, YMisheni, 16.0f});
+    sharik->setPosition({XMisheni, YMisheni, room::kHangingZ});
     if (mishenDan) {
         const engine::Vec3 at = mishenDan->position();
         mish_10X = at.x;

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "engine/runtime.h"
 
 namespace {
 
 constexpr float kLeft = -1.0f, kRight = 1.0f;  // the crawl area on the wall
 constexpr float kBottom = 1.2f, kTop = 2.7f;
-constexpr float kDepth = 16.75f;  // just in front of the back wall, where its blots go
-constexpr float kStep = 22.5f;    // degrees between headings
+constexpr float kStep = 22.5f;  // degrees between headings
 
 // Motion per second on the wall by heading draw: 0.2 along the main axis, 0.05 across it for the headings
 // in between, 0.2 both ways on the diagonals.
@@ -60,7 +60,7 @@ void uprMishen8::Update() {
         if (YMisheni > kTop) YMisheni = kTop;
     }
 
-    gameObject().setPosition({XMisheni, YMisheni, kDepth});
+    gameObject().setPosition({XMisheni, YMisheni, room::kFlyZ});
     gameObject().setLocalEulerAngles({0.0f, UMisheni, 0.0f});
 }
 
@@ -79,6 +79,6 @@ void uprMishen8::putAway() {
     sost_Object_New = false;
     VremDvig = YMisheni = XMisheni = UMisheni = 0.0f;
     Dvigenie = false;
-    gameObject().setPosition({0.0f, 0.0f, kDepth});
+    gameObject().setPosition({0.0f, 0.0f, room::kFlyZ});
     gameObject().setLocalEulerAngles({0.0f, 0.0f, 0.0f});
 }

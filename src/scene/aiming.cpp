@@ -14,6 +14,7 @@
 #include "aiming/uprSmoke1.h"
 #include "aiming/upravlenie.h"
 #include "assets/pistol_models.h"
+#include "core/pistols.h"
 #include "scene/components.h"
 #include "scene/parts.h"
 
@@ -102,9 +103,10 @@ void buildPistol(engine::Runtime& rt, GameObject& camera, const assets::AimingCo
     pistol.setLocalEulerAngles({20, 0, 60});
     auto& p = rt.scene().addBehaviour<uprPistol>(pistol);
 
-    assets::PistolModel m[assets::kPistolModelCount];
-    for (int i = 0; i < assets::kPistolModelCount; ++i) {
-        m[i] = assets::buildPistolModel(rt, i, &pistol);
+    static_assert(assets::kPistolModelCount == kPistolCount, "a model for every pistol");
+    assets::PistolModel m[kPistolCount];
+    for (int i = 0; i < kPistolCount; ++i) {
+        m[i] = assets::buildPistolModel(rt, i, pistolName(i), &pistol);
         m[i].root->localPosition = {0, kSightY, kMuzzleZ};
         m[i].root->localScale = {kModelScale, kModelScale, kModelScale};
     }
@@ -144,7 +146,7 @@ void buildPistol(engine::Runtime& rt, GameObject& camera, const assets::AimingCo
     // the bore, out of sight.
     GameObject& barrel = rt.scene().create("stvol", &pistol);
     barrel.localPosition = {0, kBoreY - 0.087f, kDockZ - 0.1f};
-    casings(rt, barrel, c, std::make_integer_sequence<int, 15>{});
+    casings(rt, barrel, c, std::make_integer_sequence<int, kLargestMagazine>{});
 }
 
 template <int N>
@@ -165,11 +167,12 @@ void buildControls(engine::Runtime& rt, const assets::AimingContent& c) {
     GameObject& input = rt.scene().create("upravlenie");
     input.addSound();
     auto& u = rt.scene().addBehaviour<upravlenie>(input);
-    u.berettaSound = c.shots[0];
-    u.lugerSound = c.shots[1];
-    u.coltSound = c.shots[2];
-    u.PMSound = c.shots[3];
-    u.DesertSound = c.shots[4];
+    auto shot = [&](int p) { return assets::pistolShotSound(rt.resources(), p, pistolName(p)); };
+    u.berettaSound = shot(0);
+    u.lugerSound = shot(1);
+    u.coltSound = shot(2);
+    u.PMSound = shot(3);
+    u.DesertSound = shot(4);
 
     // The knob is drawn over the base; the code places the anchors when the controls show.
     rt.scene().addBehaviour<joyStrelki>(picture(rt, "joyStrelki", {0.8f, 0.3f, 2}, c.stickBase));
@@ -205,7 +208,7 @@ void buildAiming(engine::Runtime& rt) {
 
     buildControls(rt, content);
     buildPistol(rt, camera, content);
-    cartridgeIcons(rt, content, std::make_integer_sequence<int, 15>{});
+    cartridgeIcons(rt, content, std::make_integer_sequence<int, kLargestMagazine>{});
     buildSmoke(rt, *camera.child("uprPistol"), content);
 }
 

@@ -11,6 +11,7 @@
 #include "aiming/upravlenie.h"
 #include "core/BuferCJ.h"
 #include "core/basicModule.h"
+#include "core/pistols.h"
 #include "menu/PistolDemo.h"
 #include "menu/exitFire.h"
 #include "menu/exitFireNo.h"
@@ -122,8 +123,8 @@ const std::vector<engine::ClassInitialiser>& classInitialisers() {
             &score::ClassInit,
         };
         addFamily<menyMishen>(t, std::make_integer_sequence<int, 8>{});
-        addFamily<uprGilza>(t, std::make_integer_sequence<int, 15>{});
-        addFamily<uprIndPatron>(t, std::make_integer_sequence<int, 15>{});
+        addFamily<uprGilza>(t, std::make_integer_sequence<int, kLargestMagazine>{});
+        addFamily<uprIndPatron>(t, std::make_integer_sequence<int, kLargestMagazine>{});
         return t;
     }();
     return table;

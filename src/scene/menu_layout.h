@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/reference_screen.h"
+#include "core/room_measures.h"
 #include "engine/math.h"
 
 namespace scene::menu_layout {
-
-constexpr float kWidth = 800;
-constexpr float kHeight = 480;
 
 constexpr float kMenuDepth = 1;
 constexpr float kMarkerDepth = 1.5f;
@@ -80,7 +79,7 @@ constexpr engine::Vec2 at(Place p) {
 // stands nearer the camera, above and to the left, and reaches no further than the model.
 inline const engine::Vec3 kPistolInView{0.0f, 0.26f, 0.85f};
 inline const engine::Vec3 kPistolLamp{-0.12f, 0.4f, 0.6f};
-inline const engine::Vec3 kCameraAtRest{0.0f, 1.6f, -1.0f};  // used when the scene has no camera
+inline const engine::Vec3 kCameraAtRest{0.0f, room::kEyeY, room::kNearEyeZ};  // used when the scene has no camera
 constexpr float kPistolScale = 0.333f;
 
 }  // namespace scene::menu_layout

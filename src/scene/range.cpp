@@ -7,6 +7,7 @@
 
 #include "assets/meshes.h"
 #include "assets/range.h"
+#include "core/room_measures.h"
 #include "range/mark_pool.h"
 #include "range/raschetPuli.h"
 #include "range/uprDirkaM.h"
@@ -16,7 +17,6 @@
 #include "range/uprMishen2.h"
 #include "scene/components.h"
 #include "scene/parts.h"
-#include "scene/room.h"
 
 namespace scene {
 
@@ -150,7 +150,7 @@ Pool& markPool(engine::Runtime& rt, const std::string& poolName, range::Marks Po
     Pool& b = s.addBehaviour<Pool>(pool);
     for (int n = 0; n < range::kMarkCount; ++n) {
         GameObject& m = s.create(markName + std::to_string(n + 1), &pool);
-        m.localPosition = range::kParking;
+        m.localPosition = room::kParking;
         m.localScale = Vec3(diameter);
         m.addRenderer(assets::unitSphere(rt.resources()), look(color));
         (b.*marks)[n] = &m;

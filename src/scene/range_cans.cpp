@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "core/room_measures.h"
 #include "range/raschetPuli.h"
 #include "range/uprMishen3.h"
 #include "range/uprMishen4.h"
 #include "scene/components.h"
 #include "scene/parts.h"
-#include "scene/room.h"
 
 namespace scene {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "core/room_measures.h"
 #include "range/mark_pool.h"
 #include "range/raschetPuli.h"
 #include "range/uprMishen5.h"
 #include "range/uprMishen8.h"
 #include "scene/components.h"
 #include "scene/parts.h"
-#include "scene/room.h"
 
 namespace scene {
 
@@ -25,7 +25,6 @@ namespace {
 const Vec3 kUpright{-90, 180, 0};
 
 constexpr float kFlashSize = 0.4f;
-constexpr float kFlyDepth = 16.75f;
 
 void addParts(engine::Scene& s, GameObject& holder, const std::vector<assets::ModelPart>& parts) {
     for (const assets::ModelPart& p : parts) s.create(p.name, &holder).addRenderer(p.mesh, p.material);
@@ -84,7 +83,7 @@ GameObject& fly(engine::Runtime& rt) {
     GameObject& wall = s.create("M8Stena");
     wall.setLocalEulerAngles(kUpright);
     GameObject& f = s.create("M8Mishen", &wall);
-    f.setPosition({0, 0, kFlyDepth});
+    f.setPosition({0, 0, room::kFlyZ});
     f.addCollider(boxCollider(assets::kFlyBoxCentre, assets::kFlyBoxSize));
     addParts(s, f, assets::flyModel(rt.resources()));
     s.addBehaviour<uprMishen8>(f);

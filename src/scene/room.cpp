@@ -1,11 +1,11 @@
 // The indoor range in which every exercise stands: concrete floor and walls, a suspended ceiling with
 // lamps, a wooden cover before the target line, logs along the top of the dark back wall.
-#include "scene/room.h"
+#include "assets/room.h"
 
 #include <string>
 
 #include "assets/meshes.h"
-#include "assets/room.h"
+#include "core/room_measures.h"
 #include "scene/components.h"
 #include "scene/parts.h"
 

@@ -67,6 +67,21 @@ void expectDefaultSettings() {
 
 }  // namespace
 
+// Before the loader the settings hold their defaults too, but the stored forms of the switches hold 0,
+// though a missing "sounOn" or "vibrOn" loads as 1.
+TEST(Persistence, TheClassInitialiserGivesTheSettingsTheirDefaultsAndTheStoredForms0) {
+    basicModule::simOn = basicModule::sounOn = basicModule::vibrOn = 5;
+    basicModule::soundOn = basicModule::vibroOn = false;
+    RunOptions o;
+    o.buildScene = false;
+    GameRun run(o);
+    expectDefaultSettings();
+    EXPECT_EQ(basicModule::simOn, 0);
+    EXPECT_EQ(basicModule::sounOn, 0);
+    EXPECT_EQ(basicModule::vibrOn, 0);
+    EXPECT_TRUE(run.store().entries().empty()) << "nothing is written before the creation step";
+}
+
 TEST(Persistence, FirstRunOnAnEmptyFolderWritesTheDefaultsAtCreation) {
     auto dir = freshDir("core-first-run");
     RunOptions o;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "support/game_run.h"
+#include "support/engine_run.h"
 
 using engine::FramePacer;
 using engine::WindowEvent;
@@ -33,11 +33,7 @@ struct Steps : engine::Behaviour {
 };
 
 struct Loop : ::testing::Test {
-    testing_support::GameRun run{[] {
-        testing_support::RunOptions o;
-        o.buildScene = false;
-        return o;
-    }()};
+    testing_support::EngineRun run;
     FakeClock clock;
     FakeAudio audio;
     std::unique_ptr<engine::FrameLoop> loop;

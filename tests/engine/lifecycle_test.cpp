@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/game_run.h"
+#include "support/engine_run.h"
 
-using testing_support::GameRun;
-using testing_support::RunOptions;
+using testing_support::EngineRun;
 
 namespace {
 std::vector<std::string> calls;
@@ -32,13 +31,7 @@ struct Counted : engine::Behaviour {
     static void ClassInit() { value = 3; }
 };
 
-RunOptions bare() {
-    RunOptions o;
-    o.buildScene = false;
-    return o;
-}
-
-engine::GameObject& button(GameRun& run, const std::string& name, float depth, engine::Rect rect) {
+engine::GameObject& button(EngineRun& run, const std::string& name, float depth, engine::Rect rect) {
     auto& o = run.scene().create(name);
     o.localPosition = {0.5f, 0.5f, depth};
     o.addPicture().rect = rect;
@@ -49,7 +42,7 @@ engine::GameObject& button(GameRun& run, const std::string& name, float depth, e
 
 TEST(Lifecycle, CreationThenStartUpThenFramesInSceneOrder) {
     calls.clear();
-    GameRun run(bare());
+    EngineRun run;
     auto& a = run.scene().create("a");
     auto& b = run.scene().create("b");
     auto& hidden = run.scene().create("hidden");
@@ -100,7 +93,7 @@ TEST(Lifecycle, ABehaviourWhoseClassInitialiserTheRunLacksIsRefused) {
 }
 
 TEST(Lifecycle, FrameTimeIsWhatTheRunGives) {
-    GameRun run(bare());
+    EngineRun run;
     run.frames(1, 0.5f);
     EXPECT_FLOAT_EQ(engine::deltaTime(), 0.5f);
     EXPECT_EQ(run.rt().frameCount(), 1);
@@ -108,7 +101,7 @@ TEST(Lifecycle, FrameTimeIsWhatTheRunGives) {
 
 TEST(ScreenElements, PressReachesOnlyTheFrontMostEnabledElement) {
     calls.clear();
-    GameRun run(bare());
+    EngineRun run;
     auto& back = button(run, "back", 1, {-50, -50, 100, 100});
     auto& front = button(run, "front", 5, {-20, -20, 40, 40});
     auto& disabled = button(run, "disabled", 9, {-20, -20, 40, 40});
@@ -141,7 +134,7 @@ TEST(ScreenElements, PressesGoThroughElementsWithoutAPressRoleButNotThroughACatc
         using Recorder::Recorder;
     };
     calls.clear();
-    GameRun run(bare());
+    EngineRun run;
     button(run, "back", 1, {-50, -50, 100, 100});
     auto& derived = run.scene().create("derived");
     derived.localPosition = {0.5f, 0.5f, 2};
@@ -176,7 +169,7 @@ TEST(ScreenElements, PressesGoThroughElementsWithoutAPressRoleButNotThroughACatc
 
 TEST(ScreenElements, ReleaseOnlyOnTheElementPressedWhileStillOverIt) {
     calls.clear();
-    GameRun run(bare());
+    EngineRun run;
     button(run, "left", 1, {-100, -20, 40, 40});
     button(run, "right", 1, {60, -20, 40, 40});
     run.rt().start();
@@ -199,7 +192,7 @@ TEST(ScreenElements, ReleaseOnlyOnTheElementPressedWhileStillOverIt) {
 }
 
 TEST(Input, TouchPhasesAndPointer) {
-    GameRun run(bare());
+    EngineRun run;
     auto& in = run.input();
     in.touchDown(0, {10, 10});
     in.touchUp(0, {10, 10});  // same frame: the lift waits for the next one

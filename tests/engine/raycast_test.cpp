@@ -2,22 +2,16 @@
 
 #include <cmath>
 
-#include "support/game_run.h"
+#include "support/engine_run.h"
 
 using engine::Collider;
 using engine::ColliderShape;
 using engine::GameObject;
 using engine::Vec3;
-using testing_support::GameRun;
-using testing_support::RunOptions;
+using testing_support::EngineRun;
 
 namespace {
-RunOptions bare() {
-    RunOptions o;
-    o.buildScene = false;
-    return o;
-}
-engine::GameObject& body(GameRun& run, const char* name, Vec3 at, ColliderShape shape) {
+engine::GameObject& body(EngineRun& run, const char* name, Vec3 at, ColliderShape shape) {
     auto& o = run.scene().create(name);
     o.localPosition = at;
     Collider c;
@@ -28,7 +22,7 @@ engine::GameObject& body(GameRun& run, const char* name, Vec3 at, ColliderShape 
 }  // namespace
 
 TEST(Raycast, NearestOfSeveralShapesIsHit) {
-    GameRun run(bare());
+    EngineRun run;
     body(run, "far", {0, 0, 10}, ColliderShape::Box);
     auto& nearSphere = body(run, "near", {0, 0, 5}, ColliderShape::Sphere);
     body(run, "aside", {3, 0, 2}, ColliderShape::Cylinder);
@@ -39,7 +33,7 @@ TEST(Raycast, NearestOfSeveralShapesIsHit) {
 }
 
 TEST(Raycast, InactiveIgnoredAndOutOfReachAreNotHit) {
-    GameRun run(bare());
+    EngineRun run;
     auto& inactive = body(run, "inactive", {0, 0, 2}, ColliderShape::Box);
     inactive.setActive(false);
     auto& ignored = body(run, "ignored", {0, 0, 3}, ColliderShape::Sphere);
@@ -52,7 +46,7 @@ TEST(Raycast, InactiveIgnoredAndOutOfReachAreNotHit) {
 }
 
 TEST(Raycast, ScaledAndTurnedColliders) {
-    GameRun run(bare());
+    EngineRun run;
     auto& plate = body(run, "plate", {0, 1, 10}, ColliderShape::Box);
     plate.localScale = {4, 0.1f, 4};        // a thin slab
     plate.setLocalEulerAngles({90, 0, 0});  // stood up facing the shooter
@@ -77,7 +71,7 @@ TEST(Raycast, ScaledAndTurnedColliders) {
 // Every shape of an object hits as that object, each turned about its own centre; the nearest shape of all
 // objects decides.
 TEST(Raycast, AnObjectsShapesHitAsThatObject) {
-    GameRun run(bare());
+    EngineRun run;
     auto& figure = run.scene().create("figure");
     figure.localPosition = {0, 0, 10};
     Collider torso;
@@ -128,7 +122,7 @@ TEST(Raycast, AnObjectsShapesHitAsThatObject) {
 // An ellipsoid reaches as far as its diameters along each of its axes, scaled with its object and turned
 // with its shape.
 TEST(Raycast, AnEllipsoidFollowsItsDiameters) {
-    GameRun run(bare());
+    EngineRun run;
     auto& ball = run.scene().create("ball");
     ball.localPosition = {0, 2, 10};
     ball.localScale = Vec3(2);

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "engine/file_address.h"
-#include "support/program.h"
+#include "support/fresh_dir.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/math.h"
-#include "support/game_run.h"
+#include "support/engine_run.h"
 
 using engine::Vec3;
-using testing_support::GameRun;
-using testing_support::RunOptions;
+using testing_support::EngineRun;
 
 namespace {
 void expectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
     EXPECT_NEAR(a.z, b.z, eps);
-}
-RunOptions bare() {
-    RunOptions o;
-    o.buildScene = false;
-    return o;
 }
 }  // namespace
 
@@ -58,7 +52,7 @@ TEST(Motion, MoveTowardsStopsExactlyOnTarget) {
 }
 
 TEST(SceneObjects, WorldPoseThroughParents) {
-    GameRun run(bare());
+    EngineRun run;
     auto& parent = run.scene().create("parent");
     auto& child = run.scene().create("child", &parent);
     parent.localPosition = {1, 2, 3};
@@ -75,7 +69,7 @@ TEST(SceneObjects, WorldPoseThroughParents) {
 }
 
 TEST(SceneObjects, ReparentingKeepsWorldPose) {
-    GameRun run(bare());
+    EngineRun run;
     auto& a = run.scene().create("a");
     auto& b = run.scene().create("b");
     auto& o = run.scene().create("o", &a);
@@ -100,7 +94,7 @@ TEST(SceneObjects, ReparentingKeepsWorldPose) {
 }
 
 TEST(SceneObjects, ActiveStateFollowsParents) {
-    GameRun run(bare());
+    EngineRun run;
     auto& p = run.scene().create("p");
     auto& c = run.scene().create("c", &p);
     p.setActive(false);
@@ -111,7 +105,7 @@ TEST(SceneObjects, ActiveStateFollowsParents) {
 }
 
 TEST(SceneObjects, DuplicateNamesNeedTheirParent) {
-    GameRun run(bare());
+    EngineRun run;
     auto& s = run.scene().create("uprDirkaS");
     auto& m = run.scene().create("uprDirkaM");
     auto& h1 = run.scene().create("Dirka1", &s);

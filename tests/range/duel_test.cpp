@@ -9,13 +9,13 @@
 #include "aiming/upravlenie.h"
 #include "assets/range_duel.h"
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "range/uprDirkaS.h"
 #include "range/uprKlaksa.h"
 #include "range/uprMishen5.h"
 #include "range_run.h"
 #include "results/rezKovboy.h"
 #include "scene/parts.h"
-#include "scene/room.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -129,7 +129,7 @@ TEST(Duel, TheRigRisesWhenChosenAndDrawsOnArrival) {
     EXPECT_EQ(uprMishen5::zadPodem, 0.0f);
     for (int n = 1; n <= 3; ++n) {  // the others wait with their hats below the cover's top
         if (n == drawn) continue;
-        EXPECT_LT(hips(*b.cowboy[n - 1]).y + assets::kCowboyHatTop, scene::room::kCoverTopY);
+        EXPECT_LT(hips(*b.cowboy[n - 1]).y + assets::kCowboyHatTop, room::kCoverTopY);
     }
 
     // Cowboy 1 stands on the shooter's left, 3 on his right, each rising straight up.
@@ -279,8 +279,8 @@ TEST(Duel, AKilledCowboyFallsBackAboutHisSolesBehindTheCover) {
     }
     const Vec3 hat = world({0, assets::kCowboyHatTop, 0});
     EXPECT_GT(hat.z, sole.z + 1.5f);  // lying back, away from the shooter
-    EXPECT_LT(hat.y, scene::room::kCoverTopY - 0.3f);
-    EXPECT_LT(world(assets::kCowboyMuzzleLeft).y, scene::room::kCoverTopY);
+    EXPECT_LT(hat.y, room::kCoverTopY - 0.3f);
+    EXPECT_LT(world(assets::kCowboyMuzzleLeft).y, room::kCoverTopY);
 }
 
 // Another exercise chosen while a cowboy fires: the rig sinks with him, the duel and its flash stop at

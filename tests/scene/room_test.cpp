@@ -1,10 +1,9 @@
 // The room as the shot ray and the camera meet it.
-#include "scene/room.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/room_measures.h"
 #include "scene/parts.h"
 #include "support/game_run.h"
 

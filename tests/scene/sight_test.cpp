@@ -7,9 +7,9 @@
 
 #include "assets/range.h"
 #include "core/basicModule.h"
+#include "core/room_measures.h"
 #include "range/uprMishen2.h"
 #include "range/uprMishen8.h"
-#include "scene/room.h"
 #include "support/game_run.h"
 
 using engine::GameObject;
@@ -18,7 +18,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-const Vec3 kEyes[] = {{0, scene::room::kEyeY, scene::room::kNearEyeZ}, {0, scene::room::kEyeY, -12.0f}};
+const Vec3 kEyes[] = {{0, room::kEyeY, room::kNearEyeZ}, {0, room::kEyeY, room::kFarEyeZ}};
 
 engine::RayHit look(testing_support::GameRun& run, const Vec3& eye, const Vec3& at) {
     engine::RayHit hit;

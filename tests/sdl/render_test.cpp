@@ -4,6 +4,7 @@
 #include "assets/meshes.h"
 #include "assets/textures.h"
 #include "engine/sdl/offscreen.h"
+#include "engine/sdl/renderer.h"
 #include "engine/sdl/text_metrics.h"
 #include "scene/parts.h"
 #include "scene/screen_text.h"
@@ -330,6 +331,32 @@ TEST(Render, APointLightsPoolOnAFloorInCellsFadesAwayFromIt) {
         last = at(x);
     }
     EXPECT_LT(at(-1.8f), 0.02f) << "out of its range";
+}
+
+TEST(Render, AsManyPointLightsAsTheRendererTakesEachLightTheirOwnPool) {
+    engine::Runtime rt(screen());
+    camera(rt, {0, 3, 0}, {90, 0, 0});
+    shape(rt, "floor", assets::box("floor", {2.4f, 0.1f, 2.4f}, 0, {0.04f, 0.1f, 0.04f}), {0, -0.05f, 0}, {1, 1, 1, 1},
+          false);
+    // A ring of lamps just above the floor, all as far from the eye, each reaching only the floor below it.
+    constexpr int kLights = engine::sdl::Renderer::kMaxPointLights;
+    constexpr float kRing = 0.8f;
+    for (int i = 0; i < kLights; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / kLights;
+        light(rt, engine::LightKind::Point, {kRing * std::cos(a), 0.15f, kRing * std::sin(a)}, 0.3f);
+    }
+    Frame f;
+    RENDER_OR_SKIP(rt, f);
+
+    const float perMetre = (kH / 2.0f) / std::tan(glm::radians(20.0f)) / 3.0f;
+    auto at = [&](float x, float z) {
+        return luma(f.at(kW / 2 + static_cast<int>(x * perMetre), kH / 2 - static_cast<int>(z * perMetre)));
+    };
+    for (int i = 0; i < kLights; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / kLights;
+        EXPECT_GT(at(kRing * std::cos(a), kRing * std::sin(a)), 0.2f) << "lamp " << i + 1 << " of " << kLights;
+    }
+    EXPECT_LT(at(0, 0), 0.02f) << "none reaches the middle";
 }
 
 TEST(Render, TheAimLightLightsWhatIsInItsReachOnly) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ads.h"
-#include "engine/runtime.h"
+#include "support/engine_run.h"
 
 namespace testing_support {
 
@@ -19,27 +19,9 @@ struct RunOptions {
     std::uint32_t seed = 1;
 };
 
-class GameRun {
+class GameRun : public EngineRun {
 public:
     explicit GameRun(const RunOptions& options = {});
-    ~GameRun();
-
-    engine::Runtime& rt() { return *rt_; }
-    engine::Scene& scene() { return rt_->scene(); }
-    engine::Input& input() { return rt_->input(); }
-    engine::KeyValueStore& store() { return rt_->store(); }
-
-    void frames(int n = 1, float dt = 1.0f / 60.0f);
-    engine::GameObject& object(const std::string& path);  // fails the test when missing
-
-    // The pointer, in fractions of the screen.
-    void pointerDown(float x, float y);
-    void pointerUp(float x, float y);
-    // Press at the centre of a screen element in one frame and release it in the next.
-    void tap(const std::string& element);
-
-private:
-    std::unique_ptr<engine::Runtime> rt_;
 };
 
 // How many times the advertising service was asked for `op` on `kind` from frame `since` on; ad requests

@@ -67,14 +67,6 @@ ProgramResult runProgram(const std::vector<std::string>& args) {
     return r;
 }
 
-std::filesystem::path freshDir(const std::string& name) {
-    namespace fs = std::filesystem;
-    fs::path d = fs::temp_directory_path() / ("pistol-range-test-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
 std::string writeScript(const std::filesystem::path& dir, const std::string& text, const std::string& name) {
     std::filesystem::path f = dir / name;
     std::ofstream(f) << text;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_dir.h"
+
 namespace testing_support {
 
 struct ProgramResult {
@@ -14,9 +16,6 @@ struct ProgramResult {
 };
 
 ProgramResult runProgram(const std::vector<std::string>& args);
-
-// A new empty folder under the temporary folder, unique to this test process.
-std::filesystem::path freshDir(const std::string& name);
 
 // Writes `text` as a script file in `dir` and returns its path.
 std::string writeScript(const std::filesystem::path& dir, const std::string& text,

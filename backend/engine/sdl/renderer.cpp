@@ -62,7 +62,8 @@ struct Renderer::Items {
 };
 
 Renderer::SceneShader::SceneShader(const char* defines)
-    : program(shaders::sceneVertex(defines).c_str(), shaders::sceneFragment(defines).c_str()),
+    : program(shaders::sceneVertex(defines, kMaxPointLights).c_str(),
+              shaders::sceneFragment(defines, kMaxPointLights).c_str()),
       model(program.uniform("uModel")),
       viewProj(program.uniform("uViewProj")),
       normalMatrix(program.uniform("uNormalMatrix")),

@@ -46,6 +46,7 @@ public:
 
     int meshesDrawn() const { return meshesDrawn_; }  // by the last render: what culling left
 
+    // The nearest point lights that light a frame; the scene shaders are built with room for this many.
     static constexpr int kMaxPointLights = 8;
 
 private:

@@ -14,8 +14,8 @@ uniform vec3 uSpotDir;
 uniform vec3 uSpotColor;
 uniform vec3 uSpotParams;  // cos of the outer edge, cos of the full-strength core, range
 uniform int uPointCount;
-uniform vec4 uPointPos[8];  // position, range
-uniform vec3 uPointColor[8];
+uniform vec4 uPointPos[MAX_POINT_LIGHTS];  // position, range
+uniform vec3 uPointColor[MAX_POINT_LIGHTS];
 
 // Whole powers by squaring: a general pow is a logarithm and an exponential.
 float pow24(float x) {
@@ -130,14 +130,15 @@ void main() {
 }
 )";
 
-std::string withDefines(const char* defines, const char* body) {
-    return std::string("#version 330 core\n") + defines + kSceneCommon + body;
+std::string withDefines(const char* defines, int pointLights, const char* body) {
+    return std::string("#version 330 core\n") + "#define MAX_POINT_LIGHTS " + std::to_string(pointLights) + "\n" +
+           defines + kSceneCommon + body;
 }
 
 }  // namespace
 
-std::string sceneVertex(const char* look) { return withDefines(look, kSceneVertex); }
-std::string sceneFragment(const char* look) { return withDefines(look, kSceneFragment); }
+std::string sceneVertex(const char* look, int pointLights) { return withDefines(look, pointLights, kSceneVertex); }
+std::string sceneFragment(const char* look, int pointLights) { return withDefines(look, pointLights, kSceneFragment); }
 
 const char* const kFlatVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;

@@ -15,9 +15,10 @@ inline constexpr const char* kFlatFaces = "#define FLAT_FACES\n";
 inline constexpr const char* kLit = "";
 inline constexpr const char* kLitSpot = "#define SPOT\n";
 
-// The whole vertex or fragment source of a scene object's program, for one of the looks above.
-std::string sceneVertex(const char* look);
-std::string sceneFragment(const char* look);
+// The whole vertex or fragment source of a scene object's program, for one of the looks above, with room
+// for `pointLights` point lights.
+std::string sceneVertex(const char* look, int pointLights);
+std::string sceneFragment(const char* look, int pointLights);
 
 // Screen pictures and texts: a textured rectangle placed in pixels.
 extern const char* const kFlatVertex;
