@@ -6,6 +6,7 @@
 
 #include "app/parse.h"
 #include "app/script.h"
+#include "engine/sdl/locale_names.h"
 
 namespace app {
 
@@ -25,7 +26,7 @@ const char* usage() {
         " (default: the script's last frame, or in a window\n"
         "                      until it is closed)\n"
         "  --data-dir DIR      folder of the store (default: the per-user data folder)\n"
-        "  --language NAME     system language name, such as English or Russian\n"
+        "  --language NAME     system language name, such as English or Russian, in any letter case\n"
         "  --size WxH          screen size in pixels (headless default 1280x768; a window's default is the\n"
         "                      largest 5:3 size up to 1280x768 that fits the screen, and a larger request\n"
         "                      is made smaller to fit)\n"
@@ -71,7 +72,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir")
             o.dataDir = value();
         else if (a == "--language")
-            o.language = value();
+            o.language = engine::sdl::platformLanguageName(value());
         else if (a == "--screenshot")
             o.screenshot = value();
         else if (a == "--size") {

@@ -9,14 +9,9 @@
 
 namespace engine::sdl {
 
-std::string SdlPlatform::languageName() {
-    std::string name = "English";
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language) name = languageNameForLocale(locales[0].language);
-        SDL_free(locales);
-    }
-    return name;
-}
+// SDL's preferred locales read LANG before LANGUAGE and never LC_ALL or LC_MESSAGES; the desktop's other
+// programs read them as gettext does.
+std::string SdlPlatform::languageName() { return userLanguageName(); }
 
 std::string SdlPlatform::decimalSeparator() { return userDecimalSeparator(); }
 

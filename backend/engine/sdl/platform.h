@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's device services: the system language from the preferred locales, the decimal separator
+// The desktop's device services: the system language from the messages locale, the decimal separator
 // from the numeric locale of the environment, web pages through
 // SDL_OpenURL (no shell), quitting, and vibration as rumble on the game controllers that have it.
 
