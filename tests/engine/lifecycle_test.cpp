@@ -198,6 +198,44 @@ TEST(ScreenElements, ReleaseOnlyOnTheElementPressedWhileStillOverIt) {
     EXPECT_EQ(releases, 0);
 }
 
+TEST(ScreenElements, APressCalledOffReleasesNothingAndTheNextPressIsAPress) {
+    calls.clear();
+    GameRun run(bare());
+    button(run, "knob", 1, {-20, -20, 40, 40});
+    run.rt().start();
+    calls.clear();
+    auto& in = run.input();
+    auto handled = [] {
+        std::vector<std::string> out;
+        for (const auto& c : calls)
+            if (c != "knob.frame") out.push_back(c);
+        return out;
+    };
+    run.pointerDown(0.5f, 0.5f);
+    run.frames(1);
+    in.cancelTouches();
+    in.touchUp(0, {400, 240});  // a lift after the call-off belongs to no touch
+    run.frames(3);
+    EXPECT_FALSE(in.pointerHeld());
+    EXPECT_EQ(handled(), std::vector<std::string>{"knob.press"});
+    EXPECT_EQ(in.touchCount(), 0);
+
+    // A press and lift queued before the call-off, never seen by a frame, are dropped with it.
+    in.touchDown(0, {400, 240});
+    in.cancelTouches();
+    run.frames(2);
+    EXPECT_EQ(handled(), std::vector<std::string>{"knob.press"});
+
+    // What goes down after it is a press of its own, and its release lands.
+    in.cancelTouches();
+    in.touchDown(0, {400, 240});
+    run.frames(1);
+    EXPECT_TRUE(in.pointerPressed());
+    run.pointerUp(0.5f, 0.5f);
+    run.frames(1);
+    EXPECT_EQ(handled(), (std::vector<std::string>{"knob.press", "knob.press", "knob.release"}));
+}
+
 TEST(Input, TouchPhasesAndPointer) {
     GameRun run(bare());
     auto& in = run.input();

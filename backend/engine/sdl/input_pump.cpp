@@ -38,10 +38,25 @@ void InputPump::backChanged() {
     input_.setBackHeld(held);
 }
 
+void InputPump::callOff() {
+    mouseDown_ = false;
+    fingers_.clear();
+    input_.cancelTouches();
+    left_ = right_ = up_ = down_ = false;
+    backKeys_.clear();
+    backChanged();
+}
+
 bool InputPump::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             return false;
+        case SDL_WINDOWEVENT:
+            // A button let go while the window was away never comes here: what was held ends now.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                callOff();
+            break;
         case SDL_MOUSEBUTTONDOWN: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             auto at = box_.toFrame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});

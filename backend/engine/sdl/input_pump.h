@@ -3,6 +3,8 @@
 // touches, Escape (or a game controller's Back or B button) as the back key, and the accelerometer from a
 // game controller's sensor, else from the arrow keys (tilting while held), else lying flat (0, 0, -1).
 // Positions map from the window into the frame through the letterbox; a press in a bar reaches nothing.
+// When the window hides, is minimised or loses the focus, every press, touch and key held ends there,
+// acting on nothing, as a phone's touches end when its app leaves the screen.
 
 #include <cstdint>
 #include <map>
@@ -39,6 +41,7 @@ private:
     }
     void openController(int index);
     void backChanged();
+    void callOff();  // every press in progress ends, acting on nothing
 
     Input& input_;
     SdlPlatform& platform_;
