@@ -129,6 +129,32 @@ TEST(Program, ScriptFaultsReachTheTerminalEscaped) {
     EXPECT_NE(r.err.find("no screen element named \"\\x1b[2J\""), std::string::npos) << r.err;
 }
 
+TEST(Program, AWindowWithNoDisplayToOpenOnSaysSoAndStopsUnlessTheDriverWasAskedFor) {
+    const fs::path d = freshDir("no-display");
+    // An empty runtime folder: no Wayland compositor of the machine's own is reached either.
+    const fs::path runtime = d / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const std::vector<testing_support::EnvironmentChange> noDisplay = {
+        {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", runtime.string()}};
+    auto unset = noDisplay;
+    unset.emplace_back("SDL_VIDEODRIVER", std::nullopt);
+    auto r = runProgram({"--frames", "2", "--data-dir", d.string(), "--out", (d / "out.jsonl").string()}, unset);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "pistol-range: no display to open a window on; use --headless to run without one\n");
+    EXPECT_FALSE(fs::exists(d / "store.sqlite"));
+    EXPECT_FALSE(fs::exists(d / "out.jsonl"));
+
+    // Asked for by name, in any letter case and among others, the offscreen driver draws the window.
+    for (const char* asked : {"offscreen", "x11,OFFSCREEN"}) {
+        auto chosen = noDisplay;
+        chosen.emplace_back("SDL_VIDEODRIVER", asked);
+        r = runProgram({"--frames", "2", "--data-dir", d.string()}, chosen);
+        EXPECT_EQ(r.code, 0) << asked << ": " << r.err;
+        EXPECT_EQ(r.err.find("no display"), std::string::npos) << r.err;
+    }
+}
+
 TEST(Program, ABadPrivacyAddressIsReportedOncePerRun) {
     const fs::path d = freshDir("privacy-once");
     setenv("PISTOL_RANGE_PRIVACY_URL", "javascript:alert(1)", 1);

@@ -2,7 +2,9 @@
 // Runs the real pistol-range program with fixed arguments (no shell in between) and collects its output.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -14,6 +16,11 @@ struct ProgramResult {
 };
 
 ProgramResult runProgram(const std::vector<std::string>& args);
+
+// A variable of the program's environment set to a value, or removed (nullopt).
+using EnvironmentChange = std::pair<std::string, std::optional<std::string>>;
+// The same with the test's environment so changed.
+ProgramResult runProgram(const std::vector<std::string>& args, const std::vector<EnvironmentChange>& changes);
 
 // A new empty folder under the temporary folder, unique to this test process.
 std::filesystem::path freshDir(const std::string& name);
