@@ -7,6 +7,7 @@
 #include "app/parse.h"
 #include "app/script.h"
 #include "engine/sdl/locale_names.h"
+#include "engine/sdl/window_geometry.h"
 
 namespace app {
 
@@ -79,8 +80,9 @@ Options parseOptions(const std::vector<std::string>& args) {
             const std::string& v = value();
             size_t x = v.find('x');
             long w = 0, h = 0;
-            if (x == std::string::npos || !parseLong(v.substr(0, x), w) || !parseLong(v.substr(x + 1), h) || w < 16 ||
-                h < 16 || w > 16384 || h > 16384)
+            using engine::sdl::kSmallestWindow;
+            if (x == std::string::npos || !parseLong(v.substr(0, x), w) || !parseLong(v.substr(x + 1), h) ||
+                w < kSmallestWindow.width || h < kSmallestWindow.height || w > 16384 || h > 16384)
                 throw std::invalid_argument("--size needs WIDTHxHEIGHT in pixels, such as 1280x768");
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
