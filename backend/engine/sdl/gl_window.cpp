@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/x11_title.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -151,6 +153,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowSettings& s, std::string& e
     if (!w->multisampled_ && !s.hidden) SDL_ShowWindow(kept.window);
     w->window_ = kept.window;
     w->context_ = kept.context;
+    setLegacyWindowTitle(w->window_, s.title);
     SDL_GL_MakeCurrent(w->window_, w->context_);
     w->vsync_ = s.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!s.vsync) SDL_GL_SetSwapInterval(0);
@@ -201,7 +204,10 @@ double GlWindow::refreshRate() const {
     return mode.refresh_rate;
 }
 
-void GlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void GlWindow::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+    setLegacyWindowTitle(window_, title);
+}
 
 void GlWindow::setIcon(const Texture& t) {
     if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * static_cast<size_t>(t.height))
