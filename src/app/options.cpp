@@ -66,6 +66,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (!parseFloat(value(), dt) || !(dt > 0) || dt > 10)
                 throw std::invalid_argument("--dt needs seconds above 0, at most 10");
             o.dt = dt;
+            o.dtGiven = true;
         } else if (a == "--script")
             o.script = value();
         else if (a == "--out")
@@ -98,6 +99,13 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.language.empty() == false && o.language.find_first_of("\n\r\"") != std::string::npos)
         throw std::invalid_argument("--language needs a plain name");
     return o;
+}
+
+std::string ignoredOptionsLine(const Options& o) {
+    if (o.headless && o.fullscreen) return "--fullscreen is for a window; ignored with --headless";
+    if (!o.headless && o.dtGiven)
+        return "--dt is for --headless runs; ignored in a window, which takes the real clock's time";
+    return "";
 }
 
 }  // namespace app

@@ -129,6 +129,26 @@ TEST(Program, ScriptFaultsReachTheTerminalEscaped) {
     EXPECT_NE(r.err.find("no screen element named \"\\x1b[2J\""), std::string::npos) << r.err;
 }
 
+TEST(Program, AnOptionOfTheOtherModeIsIgnoredWithOneLineSayingSo) {
+    const fs::path d = freshDir("other-mode");
+    struct Case {
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {{"--headless", "--fullscreen"}, "pistol-range: --fullscreen is for a window; ignored with --headless\n"},
+        {{"--dt", "0.1"},
+         "pistol-range: --dt is for --headless runs; ignored in a window, which takes the real clock's time\n"},
+        {{"--headless", "--dt", "0.1"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--frames", "2", "--size", "320x192", "--data-dir", d.string()});
+        auto r = runProgram(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, c.line);
+    }
+}
+
 TEST(Program, AWindowWithNoDisplayToOpenOnSaysSoAndStopsUnlessTheDriverWasAskedFor) {
     const fs::path d = freshDir("no-display");
     // An empty runtime folder: no Wayland compositor of the machine's own is reached either.
