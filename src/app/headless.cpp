@@ -8,6 +8,7 @@
 #include "app/script_output.h"
 #include "engine/runtime.h"
 #include "engine/sdl/offscreen.h"
+#include "engine/sdl/platform.h"
 #include "engine/sdl/text_metrics.h"
 #include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
@@ -15,8 +16,10 @@
 namespace app {
 
 namespace {
-// Records the device services instead of acting on them.
-class RecordingPlatform : public engine::PlatformBackend {};
+// Records the device services instead of acting on them; where the program lies is still the truth.
+class RecordingPlatform : public engine::PlatformBackend {
+    std::string programFolder() override { return engine::sdl::programFolder(); }
+};
 }  // namespace
 
 int runHeadless(const Options& options, const Script& script) {

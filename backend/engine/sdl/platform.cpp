@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/sdl/locale_names.h"
 
@@ -15,9 +14,15 @@ std::string SdlPlatform::languageName() { return userLanguageName(); }
 
 std::string SdlPlatform::decimalSeparator() { return userDecimalSeparator(); }
 
-void SdlPlatform::openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        std::fprintf(stderr, "pistol-range: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+void SdlPlatform::openUrl(const std::string& url) { pages_.open(url); }
+
+std::string SdlPlatform::programFolder() { return sdl::programFolder(); }
+
+std::string programFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? base : "";
+    SDL_free(base);
+    return folder;
 }
 
 void SdlPlatform::vibrate(int ms) {
