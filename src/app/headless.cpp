@@ -16,10 +16,8 @@
 namespace app {
 
 namespace {
-// Records the device services instead of acting on them; where the program lies is still the truth.
-class RecordingPlatform : public engine::PlatformBackend {
-    std::string programFolder() override { return engine::sdl::programFolder(); }
-};
+// Records the device services instead of acting on them.
+class RecordingPlatform : public engine::PlatformBackend {};
 }  // namespace
 
 int runHeadless(const Options& options, const Script& script) {
@@ -27,6 +25,7 @@ int runHeadless(const Options& options, const Script& script) {
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     config.seed = options.seed;
+    config.programFolder = engine::sdl::programFolder();
     config.language = options.language.empty() ? "English" : options.language;
     config.classInits = scene::classInitialisers();
     const engine::sdl::FontTextRasterizer glyphs;

@@ -49,6 +49,7 @@ int runWindowed(const Options& options, const Script& script) {
     engine::sdl::SdlPlatform& platform = *platformOwner;
     engine::RuntimeConfig config;
     config.seed = options.seed;
+    config.programFolder = engine::sdl::programFolder();
     config.storePath = storePath(options.dataDir);
     config.language = options.language.empty() ? platform.languageName() : options.language;
     config.classInits = scene::classInitialisers();

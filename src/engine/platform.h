@@ -13,7 +13,6 @@ public:
     virtual void openUrl(const std::string&) {}
     virtual void quit() {}
     virtual void vibrate(int /*ms*/) {}
-    virtual std::string programFolder() { return ""; }  // where the running program lies; empty: unknown
 };
 
 }  // namespace engine

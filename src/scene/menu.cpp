@@ -301,7 +301,7 @@ void buildMenu(Runtime& rt) {
     policyObject.picture->texture = russian ? policyPictures.rus : policyPictures.eng;
     auto& policy = rt.scene().addBehaviour<menyPolicy>(policyObject);
     policy.clickSound = click;
-    policy.policyAddress = privacyPolicyAddress(rt.platformBackend().programFolder());
+    policy.policyAddress = privacyPolicyAddress(rt.programFolder());
 
     buildMenuPistol(rt);
 

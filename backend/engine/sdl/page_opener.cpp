@@ -18,8 +18,7 @@ constexpr auto kPoll = std::chrono::milliseconds(50);
 void toStandardError(const std::string& line) { std::fprintf(stderr, "pistol-range: %s\n", line.c_str()); }
 }  // namespace
 
-PageOpener::PageOpener(std::function<void(const std::string&)> say)
-    : say_(say ? std::move(say) : toStandardError) {}
+PageOpener::PageOpener(std::function<void(const std::string&)> say) : say_(say ? std::move(say) : toStandardError) {}
 
 PageOpener::~PageOpener() {
     stopping_ = true;

@@ -16,8 +16,6 @@ std::string SdlPlatform::decimalSeparator() { return userDecimalSeparator(); }
 
 void SdlPlatform::openUrl(const std::string& url) { pages_.open(url); }
 
-std::string SdlPlatform::programFolder() { return sdl::programFolder(); }
-
 std::string programFolder() {
     char* base = SDL_GetBasePath();
     std::string folder = base ? base : "";

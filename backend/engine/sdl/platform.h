@@ -20,7 +20,6 @@ public:
     void openUrl(const std::string& url) override;
     void quit() override { quitRequested = true; }
     void vibrate(int ms) override;
-    std::string programFolder() override;
 
     std::vector<SDL_GameController*> controllers;  // kept by the input side
     bool quitRequested = false;
