@@ -175,6 +175,16 @@ TEST(Program, AWindowWithNoDisplayToOpenOnSaysSoAndStopsUnlessTheDriverWasAskedF
     }
 }
 
+TEST(Program, WithoutASoundDeviceTheGameSaysSoInOneLineAndTheSoundLibraryNothing) {
+    // On a machine with a sound card ALSA opens it and nothing at all is said.
+    const fs::path d = freshDir("no-sound");
+    auto r =
+        runProgram({"--frames", "2", "--size", "320x192", "--data-dir", d.string()}, {{"SDL_AUDIODRIVER", "alsa"}});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_LE(lines(r.err), 1) << r.err;
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+}
+
 TEST(Program, ABadPrivacyAddressIsReportedOncePerRun) {
     const fs::path d = freshDir("privacy-once");
     setenv("PISTOL_RANGE_PRIVACY_URL", "javascript:alert(1)", 1);
