@@ -214,6 +214,39 @@ TEST(PumpAway, LeavingTheScreenEndsEveryPressWithoutARelease) {
     }
 }
 
+TEST_F(Pump, BackInTheWindowAClickWhosePressSdlKeptBackIsAClickAndAHoldLetGoIsNot) {
+    struct Case {
+        const char* what;
+        bool heldOnReturn;  // the button really is, as the window comes back
+        bool click;
+    } cases[] = {{"let go away, clicked back in the window", false, true},
+                 {"held all along, let go in the window", true, false}};
+    for (const Case& c : cases) {
+        mouse(SDL_MOUSEBUTTONDOWN, 700, 400);
+        input.beginFrame();
+        SDL_Event away{};
+        away.type = SDL_WINDOWEVENT;
+        away.window.event = SDL_WINDOWEVENT_HIDDEN;
+        EXPECT_TRUE(pump.handle(away));
+        input.beginFrame();
+        // SDL still holds the button it never saw let go.
+        pump.setLeftButtonReader([&] { return engine::sdl::InputPump::LeftButton{true, c.heldOnReturn}; });
+        SDL_Event back = away;
+        back.window.event = SDL_WINDOWEVENT_SHOWN;
+        EXPECT_TRUE(pump.handle(back));
+        mouse(SDL_MOUSEBUTTONUP, 100, 80);  // all that SDL passes on
+        input.beginFrame();
+        EXPECT_EQ(input.pointerPressed(), c.click) << c.what;
+        input.beginFrame();
+        EXPECT_EQ(input.pointerReleased(), c.click) << c.what;
+        if (c.click) {
+            EXPECT_EQ(input.pointerPosition(), engine::Vec2(100, 400)) << c.what;
+        }
+        input.beginFrame();
+        EXPECT_EQ(input.touchCount(), 0) << c.what;
+    }
+}
+
 TEST_F(Pump, TheCloseButtonEndsTheProgram) {
     SDL_Event e{};
     e.type = SDL_QUIT;
