@@ -1,5 +1,6 @@
 #include "engine/sdl/page_opener.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -39,8 +40,15 @@ void PageOpener::open(const std::string& url) {
     env.push_back(nullptr);
     std::string program = "xdg-open", address = url;
     char* argv[] = {program.data(), address.data(), nullptr};
+    // What xdg-open and the browser have to say (a missing terminal, the browser's own chatter) is theirs:
+    // the player's terminal gets the one line below.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, 1, 2);
     pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, env.data());
+    const int failed = posix_spawnp(&pid, "xdg-open", &quiet, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&quiet);
     if (failed == ENOENT) {
         say_("no xdg-open to open a browser with; the page is " + url);
     } else if (failed != 0) {
