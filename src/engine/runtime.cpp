@@ -151,8 +151,6 @@ GameObject* Runtime::elementAt(Vec2 px) const {
 }
 
 void Runtime::routePointer() {
-    // A press that was called off ends on nothing.
-    if (!input_.pointerHeld() && !input_.pointerReleased()) pressed_ = nullptr;
     if (input_.pointerPressed()) {
         pressed_ = elementAt(input_.pointerPosition());
         if (pressed_)
