@@ -8,6 +8,7 @@
 #include "app/script_output.h"
 #include "engine/runtime.h"
 #include "engine/sdl/offscreen.h"
+#include "engine/sdl/platform.h"
 #include "engine/sdl/text_metrics.h"
 #include "engine/sdl/text_raster.h"
 #include "scene/game_scene.h"
@@ -24,6 +25,7 @@ int runHeadless(const Options& options, const Script& script) {
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     config.seed = options.seed;
+    config.programFolder = engine::sdl::programFolder();
     config.language = options.language.empty() ? "English" : options.language;
     config.classInits = scene::classInitialisers();
     const engine::sdl::FontTextRasterizer glyphs;

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
             std::cout << app::usage();
             return 0;
         }
+        if (const std::string ignored = app::ignoredOptionsLine(options); !ignored.empty())
+            std::cerr << "pistol-range: " << ignored << "\n";
         if (!options.script.empty()) {
             // A folder opens and reads as an empty script; it is no script at all.
             std::error_code ec;

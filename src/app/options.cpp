@@ -6,6 +6,8 @@
 
 #include "app/parse.h"
 #include "app/script.h"
+#include "engine/sdl/locale_names.h"
+#include "engine/sdl/window_geometry.h"
 
 namespace app {
 
@@ -25,7 +27,7 @@ const char* usage() {
         " (default: the script's last frame, or in a window\n"
         "                      until it is closed)\n"
         "  --data-dir DIR      folder of the store (default: the per-user data folder)\n"
-        "  --language NAME     system language name, such as English or Russian\n"
+        "  --language NAME     system language name, such as English or Russian, in any letter case\n"
         "  --size WxH          screen size in pixels (headless default 1280x768; a window's default is the\n"
         "                      largest 5:3 size up to 1280x768 that fits the screen, and a larger request\n"
         "                      is made smaller to fit)\n"
@@ -64,6 +66,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (!parseFloat(value(), dt) || !(dt > 0) || dt > 10)
                 throw std::invalid_argument("--dt needs seconds above 0, at most 10");
             o.dt = dt;
+            o.dtGiven = true;
         } else if (a == "--script")
             o.script = value();
         else if (a == "--out")
@@ -71,15 +74,16 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir")
             o.dataDir = value();
         else if (a == "--language")
-            o.language = value();
+            o.language = engine::sdl::platformLanguageName(value());
         else if (a == "--screenshot")
             o.screenshot = value();
         else if (a == "--size") {
             const std::string& v = value();
             size_t x = v.find('x');
             long w = 0, h = 0;
-            if (x == std::string::npos || !parseLong(v.substr(0, x), w) || !parseLong(v.substr(x + 1), h) || w < 16 ||
-                h < 16 || w > 16384 || h > 16384)
+            using engine::sdl::kSmallestWindow;
+            if (x == std::string::npos || !parseLong(v.substr(0, x), w) || !parseLong(v.substr(x + 1), h) ||
+                w < kSmallestWindow.width || h < kSmallestWindow.height || w > 16384 || h > 16384)
                 throw std::invalid_argument("--size needs WIDTHxHEIGHT in pixels, such as 1280x768");
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
@@ -95,6 +99,13 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.language.empty() == false && o.language.find_first_of("\n\r\"") != std::string::npos)
         throw std::invalid_argument("--language needs a plain name");
     return o;
+}
+
+std::string ignoredOptionsLine(const Options& o) {
+    if (o.headless && o.fullscreen) return "--fullscreen is for a window; ignored with --headless";
+    if (!o.headless && o.dtGiven)
+        return "--dt is for --headless runs; ignored in a window, which takes the real clock's time";
+    return "";
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@ struct Options {
     bool fullscreen = false;
     std::optional<long> frames;
     float dt = 1.0f / 60.0f;
+    bool dtGiven = false;
     std::string script;
     std::string out;
     std::string dataDir;
@@ -27,5 +28,8 @@ struct Options {
 // Throws std::invalid_argument with a message for the player on an unknown option or a bad value.
 Options parseOptions(const std::vector<std::string>& args);
 const char* usage();
+// The line that says which given options the chosen mode does not use (--dt in a window, --fullscreen
+// headless); empty when there are none.
+std::string ignoredOptionsLine(const Options& options);
 
 }  // namespace app

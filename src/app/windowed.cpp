@@ -49,6 +49,7 @@ int runWindowed(const Options& options, const Script& script) {
     engine::sdl::SdlPlatform& platform = *platformOwner;
     engine::RuntimeConfig config;
     config.seed = options.seed;
+    config.programFolder = engine::sdl::programFolder();
     config.storePath = storePath(options.dataDir);
     config.language = options.language.empty() ? platform.languageName() : options.language;
     config.classInits = scene::classInitialisers();
@@ -56,6 +57,11 @@ int runWindowed(const Options& options, const Script& script) {
 
     // The frame's size is not known yet; names do not depend on it.
     checkScriptNames(options, script, config, glyphs);
+    // Without a screen SDL would run the game unseen, on its offscreen driver, until killed.
+    if (!engine::sdl::videoHasDisplay()) {
+        std::cerr << "pistol-range: no display to open a window on; use --headless to run without one\n";
+        return 1;
+    }
     // Written only with a script or --out: a player's session prints nothing.
     std::ofstream file;
     std::ostream& out = openOutput(options, config.storePath, file);

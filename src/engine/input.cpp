@@ -8,6 +8,11 @@ void Input::touchDown(int id, Vec2 p) { pending_.push_back({Raw::Down, id, p}); 
 void Input::touchMove(int id, Vec2 p) { pending_.push_back({Raw::Move, id, p}); }
 void Input::touchUp(int id, Vec2 p) { pending_.push_back({Raw::Up, id, p}); }
 
+void Input::cancelTouches() {
+    pending_.clear();
+    cancelled_ = true;
+}
+
 Touch* Input::find(int id) {
     for (Touch& t : touches_)
         if (t.id == id) return &t;
@@ -15,6 +20,11 @@ Touch* Input::find(int id) {
 }
 
 void Input::beginFrame() {
+    if (cancelled_) {
+        cancelled_ = false;
+        touches_.clear();
+        pointerId_ = -1;
+    }
     touches_.erase(
         std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
         touches_.end());

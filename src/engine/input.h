@@ -25,6 +25,10 @@ public:
     void touchDown(int id, Vec2 pixels);
     void touchMove(int id, Vec2 pixels);
     void touchUp(int id, Vec2 pixels);
+    // The game is leaving the screen (hidden, minimised, out of focus): every touch in progress ends where
+    // it is, acting on nothing. From the next frame the touches are gone, with no lift and no release of
+    // the pointer; what went down before this call and has not been seen yet is dropped with them.
+    void cancelTouches();
     void setBackHeld(bool held) { backPending_.push_back(held); }
     void setAcceleration(Vec3 a) { accel_ = a; }
     void beginFrame();
@@ -49,6 +53,7 @@ private:
     Touch* find(int id);
 
     std::deque<Event> pending_;
+    bool cancelled_ = false;
     std::vector<Touch> touches_;
     int pointerId_ = -1;
     bool pointerHeld_ = false, pointerPressed_ = false, pointerReleased_ = false;

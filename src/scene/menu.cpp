@@ -257,9 +257,15 @@ std::string privacyPolicyAddress(const std::string& buildAddress, const std::vec
     return address;
 }
 
-std::string privacyPolicyAddress() {
-    // The policy as the build tree holds it, else where it is installed.
-    return privacyPolicyAddress(PR_PRIVACY_POLICY_URL, {PR_POLICY_SOURCE_FILE, PR_POLICY_INSTALLED_FILE});
+std::vector<std::filesystem::path> shippedPolicyFiles(const std::string& programFolder) {
+    // The build tree's copy, else the installed one: beside the program as `cmake --install` lays it out,
+    // whatever prefix it was given, or where the build meant to install it when the folder is unknown.
+    if (programFolder.empty()) return {PR_POLICY_SOURCE_FILE, PR_POLICY_INSTALLED_FILE};
+    return {PR_POLICY_SOURCE_FILE, (std::filesystem::path(programFolder) / PR_POLICY_FROM_PROGRAM).lexically_normal()};
+}
+
+std::string privacyPolicyAddress(const std::string& programFolder) {
+    return privacyPolicyAddress(PR_PRIVACY_POLICY_URL, shippedPolicyFiles(programFolder));
 }
 
 void buildMenu(Runtime& rt) {
@@ -298,7 +304,7 @@ void buildMenu(Runtime& rt) {
     policyObject.picture->texture = russian ? policyPictures.rus : policyPictures.eng;
     auto& policy = rt.scene().addBehaviour<menyPolicy>(policyObject);
     policy.clickSound = click;
-    policy.policyAddress = privacyPolicyAddress();
+    policy.policyAddress = privacyPolicyAddress(rt.programFolder());
 
     buildMenuPistol(rt);
 

@@ -89,7 +89,9 @@ namespace scene {
 // The privacy-policy address: PISTOL_RANGE_PRIVACY_URL when that holds a plain http or https address, else
 // the build's setting, else the first of the shipped policy files that exists, as a file:// address.
 std::string privacyPolicyAddress(const std::string& buildAddress, const std::vector<std::filesystem::path>& shipped);
-// With the build's setting and the places the policy ships to.
-std::string privacyPolicyAddress();
+// The places the policy ships to, for a program run from `programFolder` (empty: unknown).
+std::vector<std::filesystem::path> shippedPolicyFiles(const std::string& programFolder);
+// With the build's setting and those places.
+std::string privacyPolicyAddress(const std::string& programFolder = "");
 
 }  // namespace scene

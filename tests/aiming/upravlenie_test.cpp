@@ -228,6 +228,29 @@ TEST_F(ReleaseFiring, ReleaseInsideTheStickZoneFiresEvenWhenThePressBeganOutside
     EXPECT_FLOAT_EQ(upravlenie::tekUgolX, pitch);
 }
 
+TEST_F(ReleaseFiring, AHoldCalledOffAsTheWindowLeavesFiresNothingAndTheKnobStaysPut) {
+    run.input().touchDown(0, {600, 200});
+    run.frames(1, kFrame);
+    run.input().touchMove(0, {640, 180});
+    run.frames(1, kFrame);
+    run.input().cancelTouches();
+    run.frames(1, kFrame);
+    const float knob = upravlenie::tek_PozX, yaw = upravlenie::tekUgolY;
+    // The mouse moves on with no button down: it aims nothing.
+    run.input().touchMove(0, {700, 100});
+    run.frames(30, kFrame);
+    EXPECT_TRUE(run.rt().sounds.empty());
+    EXPECT_EQ(uprPistol::fazaVistrel, 0);
+    EXPECT_FLOAT_EQ(upravlenie::tek_PozX, knob);
+    EXPECT_FLOAT_EQ(upravlenie::tekUgolY, yaw);
+    // The next press and release is a shot.
+    run.input().touchDown(0, {600, 200});
+    run.frames(1, kFrame);
+    run.input().touchUp(0, {600, 200});
+    run.frames(1, kFrame);
+    EXPECT_EQ(soundsOf(run, "shotBeretta"), 1);
+}
+
 TEST_F(ReleaseFiring, ReleaseOutsideTheZoneOrWithAnEmptyMagazineDoesNothing) {
     for (Pixel p : {Pixel{399, 200}, Pixel{600, 337}}) {
         run.input().touchDown(0, {600, 200});

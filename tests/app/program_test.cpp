@@ -129,6 +129,62 @@ TEST(Program, ScriptFaultsReachTheTerminalEscaped) {
     EXPECT_NE(r.err.find("no screen element named \"\\x1b[2J\""), std::string::npos) << r.err;
 }
 
+TEST(Program, AnOptionOfTheOtherModeIsIgnoredWithOneLineSayingSo) {
+    const fs::path d = freshDir("other-mode");
+    struct Case {
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {{"--headless", "--fullscreen"}, "pistol-range: --fullscreen is for a window; ignored with --headless\n"},
+        {{"--dt", "0.1"},
+         "pistol-range: --dt is for --headless runs; ignored in a window, which takes the real clock's time\n"},
+        {{"--headless", "--dt", "0.1"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--frames", "2", "--size", "320x192", "--data-dir", d.string()});
+        auto r = runProgram(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, c.line);
+    }
+}
+
+TEST(Program, AWindowWithNoDisplayToOpenOnSaysSoAndStopsUnlessTheDriverWasAskedFor) {
+    const fs::path d = freshDir("no-display");
+    // An empty runtime folder: no Wayland compositor of the machine's own is reached either.
+    const fs::path runtime = d / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const std::vector<testing_support::EnvironmentChange> noDisplay = {
+        {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", runtime.string()}};
+    auto unset = noDisplay;
+    unset.emplace_back("SDL_VIDEODRIVER", std::nullopt);
+    auto r = runProgram({"--frames", "2", "--data-dir", d.string(), "--out", (d / "out.jsonl").string()}, unset);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "pistol-range: no display to open a window on; use --headless to run without one\n");
+    EXPECT_FALSE(fs::exists(d / "store.sqlite"));
+    EXPECT_FALSE(fs::exists(d / "out.jsonl"));
+
+    // Asked for by name, in any letter case and among others, the offscreen driver draws the window.
+    for (const char* asked : {"offscreen", "x11,OFFSCREEN"}) {
+        auto chosen = noDisplay;
+        chosen.emplace_back("SDL_VIDEODRIVER", asked);
+        r = runProgram({"--frames", "2", "--data-dir", d.string()}, chosen);
+        EXPECT_EQ(r.code, 0) << asked << ": " << r.err;
+        EXPECT_EQ(r.err.find("no display"), std::string::npos) << r.err;
+    }
+}
+
+TEST(Program, WithoutASoundDeviceTheGameSaysSoInOneLineAndTheSoundLibraryNothing) {
+    // On a machine with a sound card ALSA opens it and nothing at all is said.
+    const fs::path d = freshDir("no-sound");
+    auto r =
+        runProgram({"--frames", "2", "--size", "320x192", "--data-dir", d.string()}, {{"SDL_AUDIODRIVER", "alsa"}});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_LE(lines(r.err), 1) << r.err;
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+}
+
 TEST(Program, ABadPrivacyAddressIsReportedOncePerRun) {
     const fs::path d = freshDir("privacy-once");
     setenv("PISTOL_RANGE_PRIVACY_URL", "javascript:alert(1)", 1);

@@ -73,6 +73,9 @@ TEST(Options, GoodAndBadValues) {
     EXPECT_EQ(o.height, 480);
     EXPECT_FLOAT_EQ(o.dt, 0.05f);
     EXPECT_EQ(o.seed, 9u);
+    // A language named in any letter case is the platform's spelling, which the language rule compares.
+    EXPECT_EQ(app::parseOptions({"--language", "russian"}).language, "Russian");
+    EXPECT_EQ(app::parseOptions({"--language", "UKRAINIAN"}).language, "Ukrainian");
     for (std::vector<std::string> bad : {std::vector<std::string>{"--frames", "0"},
                                          {"--frames"},
                                          {"--size", "800"},

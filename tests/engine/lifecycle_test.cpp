@@ -191,6 +191,51 @@ TEST(ScreenElements, ReleaseOnlyOnTheElementPressedWhileStillOverIt) {
     EXPECT_EQ(releases, 0);
 }
 
+TEST(ScreenElements, APressCalledOffReleasesNothingAndTheNextPressIsAPress) {
+    calls.clear();
+    engine::Runtime rt;  // 1280 x 768, nothing but the button
+    auto& knob = rt.scene().create("knob");
+    knob.localPosition = {0.5f, 0.5f, 1};
+    knob.addPicture().rect = {-20, -20, 40, 40};
+    rt.scene().addBehaviour<Recorder>(knob, "knob");
+    rt.start();
+    calls.clear();
+    auto& in = rt.input();
+    const engine::Vec2 centre{640, 384};
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) rt.frame(1.0f / 60.0f);
+    };
+    auto handled = [] {
+        std::vector<std::string> out;
+        for (const auto& c : calls)
+            if (c != "knob.frame") out.push_back(c);
+        return out;
+    };
+    in.touchDown(0, centre);
+    frames(1);
+    in.cancelTouches();
+    in.touchUp(0, centre);  // a lift after the call-off belongs to no touch
+    frames(3);
+    EXPECT_FALSE(in.pointerHeld());
+    EXPECT_EQ(handled(), std::vector<std::string>{"knob.press"});
+    EXPECT_EQ(in.touchCount(), 0);
+
+    // A press queued before the call-off, never seen by a frame, is dropped with it.
+    in.touchDown(0, centre);
+    in.cancelTouches();
+    frames(2);
+    EXPECT_EQ(handled(), std::vector<std::string>{"knob.press"});
+
+    // What goes down after it is a press of its own, and its release lands.
+    in.cancelTouches();
+    in.touchDown(0, centre);
+    frames(1);
+    EXPECT_TRUE(in.pointerPressed());
+    in.touchUp(0, centre);
+    frames(1);
+    EXPECT_EQ(handled(), (std::vector<std::string>{"knob.press", "knob.press", "knob.release"}));
+}
+
 TEST(Input, TouchPhasesAndPointer) {
     EngineRun run;
     auto& in = run.input();

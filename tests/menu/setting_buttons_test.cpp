@@ -247,6 +247,20 @@ TEST(PolicyButton, WithNoAddressSetAtBuildTimeItOpensTheShippedPolicy) {
     EXPECT_EQ(first, "Pistol Range - Privacy Policy");
 }
 
+TEST(PolicyButton, AnInstalledProgramLooksForThePolicyBesideItselfWhateverItsPrefix) {
+    for (const char* prefix : {"/usr/local", "/opt/some where", "/home/player/games"}) {
+        const std::filesystem::path bin = std::filesystem::path(prefix) / "bin";
+        const auto files = scene::shippedPolicyFiles(bin.string());
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(files[0], PR_POLICY_SOURCE_FILE);
+        EXPECT_EQ(files[1].lexically_normal(),
+                  std::filesystem::path(prefix) / "share/doc/PistolRange/PrivacyPolicy.txt");
+    }
+    // A program that cannot tell where it lies looks where the build meant to install it.
+    EXPECT_EQ(scene::shippedPolicyFiles(""),
+              (std::vector<std::filesystem::path>{PR_POLICY_SOURCE_FILE, PR_POLICY_INSTALLED_FILE}));
+}
+
 TEST(PolicyButton, TheBuildsAddressThenTheFirstShippedFileThatExists) {
     const std::filesystem::path dir = testing_support::freshDir("policy dir");
     const std::filesystem::path shipped = dir / "Политика.txt";

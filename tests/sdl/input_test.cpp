@@ -169,6 +169,84 @@ TEST_F(Pump, PositionsMapThroughTheLetterboxAndAPressInABarReachesNothing) {
     EXPECT_EQ(input.touch(0).position, engine::Vec2(600, 360));
 }
 
+TEST(PumpAway, LeavingTheScreenEndsEveryPressWithoutARelease) {
+    for (Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+        engine::Input input;
+        engine::sdl::SdlPlatform platform;
+        engine::sdl::InputPump pump(input, platform, 800, 480);
+        auto send = [&](Uint32 type, auto fill) {
+            SDL_Event e{};
+            e.type = type;
+            fill(e);
+            EXPECT_TRUE(pump.handle(e));
+        };
+        auto mouse = [&](Uint32 type, int x, int y) {
+            send(type, [&](SDL_Event& e) {
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.x = x;
+                e.button.y = y;
+            });
+        };
+        auto key = [&](Uint32 type, SDL_Keycode k) { send(type, [&](SDL_Event& e) { e.key.keysym.sym = k; }); };
+        mouse(SDL_MOUSEBUTTONDOWN, 700, 400);
+        key(SDL_KEYDOWN, SDLK_LEFT);
+        key(SDL_KEYDOWN, SDLK_ESCAPE);
+        input.beginFrame();
+        ASSERT_TRUE(input.pointerHeld()) << int(away);
+        ASSERT_TRUE(input.backHeld()) << int(away);
+        send(SDL_WINDOWEVENT, [&](SDL_Event& e) { e.window.event = away; });
+        // The button is let go away from the window, where the game hears nothing of it.
+        pump.update();
+        input.beginFrame();
+        EXPECT_EQ(input.touchCount(), 0) << int(away);
+        EXPECT_FALSE(input.pointerHeld()) << int(away);
+        EXPECT_FALSE(input.pointerReleased()) << int(away);
+        EXPECT_FALSE(input.backHeld()) << int(away);
+        EXPECT_EQ(input.acceleration(), engine::Vec3(0, 0, -1)) << int(away);
+        // Back in the window, the first click is a click; a stray release of the old press is nothing.
+        mouse(SDL_MOUSEBUTTONUP, 700, 400);
+        input.beginFrame();
+        EXPECT_FALSE(input.pointerReleased()) << int(away);
+        mouse(SDL_MOUSEBUTTONDOWN, 100, 80);
+        input.beginFrame();
+        EXPECT_TRUE(input.pointerPressed()) << int(away);
+        EXPECT_EQ(input.pointerPosition(), engine::Vec2(100, 400)) << int(away);
+    }
+}
+
+TEST_F(Pump, BackInTheWindowAClickWhosePressSdlKeptBackIsAClickAndAHoldLetGoIsNot) {
+    struct Case {
+        const char* what;
+        bool heldOnReturn;  // the button really is, as the window comes back
+        bool click;
+    } cases[] = {{"let go away, clicked back in the window", false, true},
+                 {"held all along, let go in the window", true, false}};
+    for (const Case& c : cases) {
+        mouse(SDL_MOUSEBUTTONDOWN, 700, 400);
+        input.beginFrame();
+        SDL_Event away{};
+        away.type = SDL_WINDOWEVENT;
+        away.window.event = SDL_WINDOWEVENT_HIDDEN;
+        EXPECT_TRUE(pump.handle(away));
+        input.beginFrame();
+        // SDL still holds the button it never saw let go.
+        pump.setLeftButtonReader([&] { return engine::sdl::InputPump::LeftButton{true, c.heldOnReturn}; });
+        SDL_Event back = away;
+        back.window.event = SDL_WINDOWEVENT_SHOWN;
+        EXPECT_TRUE(pump.handle(back));
+        mouse(SDL_MOUSEBUTTONUP, 100, 80);  // all that SDL passes on
+        input.beginFrame();
+        EXPECT_EQ(input.pointerPressed(), c.click) << c.what;
+        input.beginFrame();
+        EXPECT_EQ(input.pointerReleased(), c.click) << c.what;
+        if (c.click) {
+            EXPECT_EQ(input.pointerPosition(), engine::Vec2(100, 400)) << c.what;
+        }
+        input.beginFrame();
+        EXPECT_EQ(input.touchCount(), 0) << c.what;
+    }
+}
+
 TEST_F(Pump, TheCloseButtonEndsTheProgram) {
     SDL_Event e{};
     e.type = SDL_QUIT;

@@ -27,6 +27,10 @@ TEST(WindowFit, TheLargestFiveByThreeOrTheRequestFitsTheScreenWithItsDecorations
         {"a request too tall, shape kept", Size{1920, 1080}, {1366, 768}, titleBar, {1310, 737}, true},
         {"a request too wide", Size{3000, 500}, {1366, 768}, titleBar, {1364, 227}, true},
         {"no screen to fit a large request", Size{4000, 3000}, {0, 0}, {}, {4000, 3000}, false},
+        // No side below the smallest size the option takes, 16: there the shape gives way.
+        {"a wide strip made narrower", Size{2000, 16}, {1366, 768}, titleBar, {1364, 16}, true},
+        {"a tall strip made lower", Size{16, 2000}, {1366, 768}, titleBar, {16, 737}, true},
+        {"a screen smaller than the smallest window", std::nullopt, {12, 12}, {}, {30, 18}, false},
     };
     for (const Case& c : cases) {
         auto fit = engine::sdl::fitWindow(c.requested, c.usable, c.borders);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,9 +26,24 @@ void drain(int fd, std::string& into, bool& open) {
 }
 }  // namespace
 
-ProgramResult runProgram(const std::vector<std::string>& args) {
+ProgramResult runProgram(const std::vector<std::string>& args) { return runProgram(args, {}); }
+
+ProgramResult runProgram(const std::vector<std::string>& args, const std::vector<EnvironmentChange>& changes) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::vector<std::string> variables;
+    for (char** v = environ; *v; ++v) {
+        const std::string entry = *v;
+        const bool changed = std::any_of(changes.begin(), changes.end(), [&](const EnvironmentChange& c) {
+            return entry.compare(0, c.first.size() + 1, c.first + "=") == 0;
+        });
+        if (!changed) variables.push_back(entry);
+    }
+    for (const auto& [name, value] : changes)
+        if (value) variables.push_back(name + "=" + *value);
+    std::vector<char*> envp;
+    for (auto& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
     ProgramResult r;
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return r;
@@ -43,7 +59,7 @@ ProgramResult runProgram(const std::vector<std::string>& args) {
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, PR_BINARY, &fa, nullptr, argv.data(), environ);
+    int rc = posix_spawn(&pid, PR_BINARY, &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     close(out[1]);
     close(err[1]);

@@ -2,7 +2,9 @@
 // Runs the real pistol-range program with fixed arguments (no shell in between) and collects its output.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/fresh_dir.h"
@@ -16,6 +18,11 @@ struct ProgramResult {
 };
 
 ProgramResult runProgram(const std::vector<std::string>& args);
+
+// A variable of the program's environment set to a value, or removed (nullopt).
+using EnvironmentChange = std::pair<std::string, std::optional<std::string>>;
+// The same with the test's environment so changed.
+ProgramResult runProgram(const std::vector<std::string>& args, const std::vector<EnvironmentChange>& changes);
 
 // Writes `text` as a script file in `dir` and returns its path.
 std::string writeScript(const std::filesystem::path& dir, const std::string& text,

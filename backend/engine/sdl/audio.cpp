@@ -2,14 +2,48 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+extern "C" {
+// ALSA's error handler, variadic as its library calls it.
+typedef void (*AlsaErrorHandler)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+static void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}
+
 namespace engine::sdl {
 
+namespace {
+// ALSA's library prints every step of a failed search for a device on standard error itself (eight lines
+// on a machine without a sound card) before SDL can say it in one. While the device is opened its
+// handler is quieted, and given back after so later faults still show. The library is reached at run time,
+// as a build of SDL may load it itself: where it is missing there is nothing to quiet.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        library_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (library_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(ignoreAlsaError);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);  // the library's own, which prints
+        if (library_) dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using SetHandler = int (*)(AlsaErrorHandler);
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+}  // namespace
+
 SdlAudio::SdlAudio() {
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "pistol-range: no audio device (%s); playing without sound\n", SDL_GetError());
         return;

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "engine/sdl/x11_title.h"
 
 namespace engine::sdl {
 
@@ -82,6 +85,34 @@ Surface create(const WindowSettings& s, Size size, SDL_Point at, Uint32 flags, b
 
 void preferOffscreenVideo() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT); }
 
+bool videoHasDisplay() {
+    // The hint falls back on the environment's variable; either may list several drivers.
+    const std::string asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool noWayland = asked.empty() && (!runtimeDir || !*runtimeDir) && (!wayland || *wayland != '/');
+    if (noWayland) {
+        // No Wayland compositor can be reached, and its library would only say so on standard error: SDL
+        // tries its other drivers, in its own order.
+        std::string others;
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+            if (std::strcmp(SDL_GetVideoDriver(i), "wayland") != 0)
+                others += (others.empty() ? "" : ",") + std::string(SDL_GetVideoDriver(i));
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, others.c_str(), SDL_HINT_DEFAULT);
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (noWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) return true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") return true;
+    for (size_t from = 0; from <= asked.size();) {
+        const size_t to = std::min(asked.find(',', from), asked.size());
+        if (SDL_strcasecmp(asked.substr(from, to - from).c_str(), driver.c_str()) == 0) return true;
+        from = to + 1;
+    }
+    return false;
+}
+
 std::unique_ptr<GlWindow> GlWindow::open(const WindowSettings& s, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video: ") + SDL_GetError();
@@ -122,6 +153,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowSettings& s, std::string& e
     if (!w->multisampled_ && !s.hidden) SDL_ShowWindow(kept.window);
     w->window_ = kept.window;
     w->context_ = kept.context;
+    setLegacyWindowTitle(w->window_, s.title);
     SDL_GL_MakeCurrent(w->window_, w->context_);
     w->vsync_ = s.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!s.vsync) SDL_GL_SetSwapInterval(0);
@@ -172,7 +204,10 @@ double GlWindow::refreshRate() const {
     return mode.refresh_rate;
 }
 
-void GlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void GlWindow::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+    setLegacyWindowTitle(window_, title);
+}
 
 void GlWindow::setIcon(const Texture& t) {
     if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * static_cast<size_t>(t.height))

@@ -77,6 +77,12 @@ private:
 // Before SDL starts its video: the offscreen driver unless the environment names another.
 void preferOffscreenVideo();
 
+// Starts SDL's video for a window a player is to see, and says whether it has a screen to show one on.
+// False when SDL found no display and fell back of its own accord on a driver without one (offscreen,
+// dummy), which neither SDL_VIDEODRIVER nor the hint of that name asked for. A start that fails is true
+// here: GlWindow::open says why.
+bool videoHasDisplay();
+
 // What a window event means for the frame loop: minimised, hidden and their ends; nullopt for the rest.
 std::optional<WindowEvent> windowEventOf(const SDL_Event& e);
 

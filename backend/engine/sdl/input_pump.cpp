@@ -8,7 +8,10 @@
 namespace engine::sdl {
 
 InputPump::InputPump(Input& input, SdlPlatform& platform, int width, int height)
-    : input_(input), platform_(platform), box_(Letterbox::fit({width, height}, {width, height})) {
+    : input_(input), platform_(platform), box_(Letterbox::fit({width, height}, {width, height})), leftButton_([] {
+          return LeftButton{(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0,
+                            (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0};
+      }) {
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i)) openController(i);
 }
@@ -38,12 +41,36 @@ void InputPump::backChanged() {
     input_.setBackHeld(held);
 }
 
+void InputPump::cameBack() {
+    const LeftButton left = leftButton_();
+    pressLost_ = left.heldForSdl && !left.held;
+}
+
+void InputPump::callOff() {
+    mouseDown_ = false;
+    fingers_.clear();
+    input_.cancelTouches();
+    left_ = right_ = up_ = down_ = false;
+    backKeys_.clear();
+    backChanged();
+}
+
 bool InputPump::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             return false;
+        case SDL_WINDOWEVENT:
+            // A button let go while the window was away never comes here: what was held ends now.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                callOff();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                cameBack();
+            break;
         case SDL_MOUSEBUTTONDOWN: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            pressLost_ = false;
             auto at = box_.toFrame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             if (at && fingers_.empty() && !mouseDown_) {
                 mouseDown_ = true;
@@ -57,7 +84,17 @@ bool InputPump::handle(const SDL_Event& e) {
                     0, box_.toFrameAnywhere({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (!mouseDown_) {
+                // The release of a click whose press SDL kept back: the click, where it was.
+                auto at = box_.toFrame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                if (pressLost_ && at && fingers_.empty()) {
+                    input_.touchDown(0, *at);
+                    input_.touchUp(0, *at);
+                }
+                pressLost_ = false;
+                break;
+            }
             mouseDown_ = false;
             input_.touchUp(0, box_.toFrameAnywhere({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
             break;

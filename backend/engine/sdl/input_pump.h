@@ -3,8 +3,13 @@
 // touches, Escape (or a game controller's Back or B button) as the back key, and the accelerometer from a
 // game controller's sensor, else from the arrow keys (tilting while held), else lying flat (0, 0, -1).
 // Positions map from the window into the frame through the letterbox; a press in a bar reaches nothing.
+// When the window hides, is minimised or loses the focus, every press, touch and key held ends there,
+// acting on nothing, as a phone's touches end when its app leaves the screen. A button let go while the
+// window was away is still held as SDL sees it, so SDL drops the next press in the window as a repeat
+// and passes on only its release: that release is then taken as the whole click it ends.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -31,6 +36,13 @@ public:
     // After the frame's events: the accelerometer reading for the frame.
     void update();
 
+    // The left button as SDL holds it and as the pointer really is, read when the window comes back; by
+    // default from SDL. Tests give their own.
+    struct LeftButton {
+        bool heldForSdl = false, held = false;
+    };
+    void setLeftButtonReader(std::function<LeftButton()> reader) { leftButton_ = std::move(reader); }
+
     static constexpr float kKeyTilt = 0.35f;
 
 private:
@@ -39,12 +51,16 @@ private:
     }
     void openController(int index);
     void backChanged();
+    void callOff();  // every press in progress ends, acting on nothing
+    void cameBack();
 
     Input& input_;
     SdlPlatform& platform_;
     Letterbox box_;
     std::map<std::int64_t, int> fingers_;  // SDL finger -> touch id (1 and up; 0 is the mouse)
     bool mouseDown_ = false;
+    bool pressLost_ = false;  // SDL will pass on only the release of the next click
+    std::function<LeftButton()> leftButton_;
     bool left_ = false, right_ = false, up_ = false, down_ = false;
     std::set<int> backKeys_;                     // held keys that are the back key
     std::set<std::pair<int, int>> backButtons_;  // held (controller, button) pairs that are

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 
 namespace engine::sdl {
 
-std::string languageNameForLocale(const std::string& code) {
+namespace {
+const std::map<std::string, std::string>& languageNames() {
     static const std::map<std::string, std::string> names = {
         {"af", "Afrikaans"},  {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
         {"bg", "Bulgarian"},  {"ca", "Catalan"},       {"zh", "Chinese"},       {"cs", "Czech"},
@@ -24,14 +26,56 @@ std::string languageNameForLocale(const std::string& code) {
         {"hi", "Hindi"},      {"fa", "Persian"},       {"ka", "Georgian"},      {"kk", "Kazakh"},
         {"hy", "Armenian"},   {"az", "Azerbaijani"},   {"uz", "Uzbek"},
     };
+    return names;
+}
+
+// The value of the first of the variables that is set and not empty; "" when none is.
+std::string firstSet(const std::function<const char*(const char*)>& variable,
+                     std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (const char* value = variable(name); value && *value) return value;
+    return "";
+}
+
+const char* environment(const char* name) { return std::getenv(name); }
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+}  // namespace
+
+std::string languageNameForLocale(const std::string& code) {
     std::string lang;
     for (char c : code) {
         if (c == '_' || c == '-' || c == '.' || c == '@') break;
-        lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        lang += lower(c);
     }
-    auto it = names.find(lang);
-    return it == names.end() ? "English" : it->second;
+    auto it = languageNames().find(lang);
+    return it == languageNames().end() ? "English" : it->second;
 }
+
+std::string platformLanguageName(const std::string& name) {
+    auto sameLetters = [&](const std::string& known) {
+        return std::equal(name.begin(), name.end(), known.begin(), known.end(),
+                          [](char a, char b) { return lower(a) == lower(b); });
+    };
+    for (const auto& [code, known] : languageNames())
+        if (sameLetters(known)) return known;
+    return name;
+}
+
+std::string messagesLocale(const std::function<const char*(const char*)>& variable) {
+    const std::string locale = firstSet(variable, {"LC_ALL", "LC_MESSAGES", "LANG"});
+    if (locale.empty() || locale == "C" || locale == "POSIX") return locale;
+    // A list of languages by preference, "ru:en"; an empty entry names none.
+    const std::string list = firstSet(variable, {"LANGUAGE"});
+    for (size_t from = 0; from < list.size();) {
+        const size_t to = std::min(list.find(':', from), list.size());
+        if (to > from) return list.substr(from, to - from);
+        from = to + 1;
+    }
+    return locale;
+}
+
+std::string userLanguageName() { return languageNameForLocale(messagesLocale(environment)); }
 
 std::string decimalSeparatorOf(const std::locale& locale) {
     // The wide facet gives the whole character where a narrow one would give a single byte of it.
@@ -59,14 +103,10 @@ std::string decimalSeparatorOf(const std::locale& locale) {
 }
 
 std::string userDecimalSeparator() {
-    std::string name = "C";
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value) {
-            name = value;
-            break;
-        }
+    const std::string name = firstSet(environment, {"LC_ALL", "LC_NUMERIC", "LANG"});
     try {
-        return decimalSeparatorOf(std::locale(std::locale::classic(), name.c_str(), std::locale::numeric));
+        return decimalSeparatorOf(
+            std::locale(std::locale::classic(), name.empty() ? "C" : name.c_str(), std::locale::numeric));
     } catch (const std::runtime_error&) {
         return ".";  // a locale the machine does not have
     }

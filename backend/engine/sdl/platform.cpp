@@ -3,26 +3,24 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/sdl/locale_names.h"
 
 namespace engine::sdl {
 
-std::string SdlPlatform::languageName() {
-    std::string name = "English";
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language) name = languageNameForLocale(locales[0].language);
-        SDL_free(locales);
-    }
-    return name;
-}
+// SDL's preferred locales read LANG before LANGUAGE and never LC_ALL or LC_MESSAGES; the desktop's other
+// programs read them as gettext does.
+std::string SdlPlatform::languageName() { return userLanguageName(); }
 
 std::string SdlPlatform::decimalSeparator() { return userDecimalSeparator(); }
 
-void SdlPlatform::openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        std::fprintf(stderr, "pistol-range: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+void SdlPlatform::openUrl(const std::string& url) { pages_.open(url); }
+
+std::string programFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? base : "";
+    SDL_free(base);
+    return folder;
 }
 
 void SdlPlatform::vibrate(int ms) {

@@ -1,12 +1,13 @@
 #pragma once
-// The desktop's device services: the system language from the preferred locales, the decimal separator
-// from the numeric locale of the environment, web pages through
-// SDL_OpenURL (no shell), quitting, and vibration as rumble on the game controllers that have it.
+// The desktop's device services: the system language from the messages locale, the decimal separator
+// from the numeric locale of the environment, web pages through xdg-open (no shell), quitting, and
+// vibration as rumble on the game controllers that have it.
 
 #include <string>
 #include <vector>
 
 #include "engine/platform.h"
+#include "engine/sdl/page_opener.h"
 
 typedef struct _SDL_GameController SDL_GameController;
 
@@ -22,6 +23,12 @@ public:
 
     std::vector<SDL_GameController*> controllers;  // kept by the input side
     bool quitRequested = false;
+
+private:
+    PageOpener pages_;
 };
+
+// The running program's folder, as the system tells it; empty when it does not.
+std::string programFolder();
 
 }  // namespace engine::sdl

@@ -12,7 +12,8 @@ WindowFit fitWindow(std::optional<Size> requested, Size usable, Borders d) {
     if (!requested) {
         // Whole steps of 5x3 keep the shape exact.
         int steps = kLargestDefaultWindow.width / 5;
-        if (bounded) steps = std::max(1, std::min({steps, roomW / 5, roomH / 3}));
+        const int fewest = (std::max(kSmallestWindow.width, kSmallestWindow.height) + 2) / 3;
+        if (bounded) steps = std::max(fewest, std::min({steps, roomW / 5, roomH / 3}));
         return {{5 * steps, 3 * steps}, false};
     }
     const Size want = *requested;
@@ -23,7 +24,7 @@ WindowFit fitWindow(std::optional<Size> requested, Size usable, Borders d) {
         got = {roomW, static_cast<int>(static_cast<long long>(want.height) * roomW / want.width)};
     else
         got = {static_cast<int>(static_cast<long long>(want.width) * roomH / want.height), roomH};
-    return {{std::max(1, got.width), std::max(1, got.height)}, true};
+    return {{std::max(kSmallestWindow.width, got.width), std::max(kSmallestWindow.height, got.height)}, true};
 }
 
 Letterbox Letterbox::fit(Size frame, Size outer) {

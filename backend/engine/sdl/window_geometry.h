@@ -24,10 +24,13 @@ struct WindowFit {
 
 // The game's 5:3 frame, at most this size.
 constexpr Size kLargestDefaultWindow{1280, 768};
+// No side of a window or a headless screen is smaller.
+constexpr Size kSmallestWindow{16, 16};
 
 // `requested` as it is when it fits in `usable` with the decorations around it, else scaled down with its
 // shape kept; without a request the largest 5:3 size up to 1280x768 that fits. An empty `usable` (no screen
-// to fit, as under the offscreen driver) limits nothing.
+// to fit, as under the offscreen driver) limits nothing. No side comes out below kSmallestWindow, the shape
+// giving way where it would.
 WindowFit fitWindow(std::optional<Size> requested, Size usable, Borders decorations);
 
 // Where the frame lies in an outer area (the window's drawable, or its area in the pointer's units): the
