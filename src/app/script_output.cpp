@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/json.h"
+#include "engine/printable.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -47,12 +48,12 @@ void checkScriptNames(const Options& options, const Script& script, engine::Runt
     for (const auto& e : script.events)
         if ((e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch) && !probe.scene().find(e.name))
             throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": no " +
-                                        (e.kind == ScriptEvent::Tap ? "screen element" : "scene object") + " named \"" +
-                                        e.name + "\"");
+                                        (e.kind == ScriptEvent::Tap ? "screen element" : "scene object") + " named " +
+                                        engine::quoted(e.name));
     for (const auto& e : script.events)
         if (e.kind == ScriptEvent::Tap && !probe.screenRect(*probe.scene().find(e.name)))
-            throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": \"" + e.name +
-                                        "\" is not a screen element");
+            throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": " +
+                                        engine::quoted(e.name) + " is not a screen element");
 }
 
 std::ostream& openOutput(const Options& options, const std::string& storePath, std::ofstream& file) {
