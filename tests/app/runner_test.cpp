@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/parse.h"
 #include "app/script.h"
+#include "support/json_check.h"
 
 TEST(Script, ParsesEventsInFrameOrder) {
     std::istringstream in("# a comment\n@3 dump\n@1 tap menyPlay  # start\n@2 touch-down 1 0.5 0.25\n@2 dt 0.1\n");
@@ -122,5 +123,11 @@ TEST(Json, AnyBytesMakeAValidString) {
         {"ochki\xed\xa0\x80", "\"ochki\\ufffd\\ufffd\\ufffd\""},
         {"\xe2\x82", "\"\\ufffd\\ufffd\""},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(app::jsonString(in), out) << out;
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(app::jsonString(in), out) << out;
+        EXPECT_EQ(testing_support::jsonFault(out), "") << out;
+    }
+    // The tests' own reader refuses what is not JSON.
+    for (const char* bad : {"\"\xff\"", "\"a\x01\"", "{\"a\":1,}", "{\"a\":01}", "\"\\x41\"", "{} {}", "[1,]"})
+        EXPECT_NE(testing_support::jsonFault(bad), "") << bad;
 }

@@ -419,7 +419,9 @@ TEST(Store, FaultsAtStartUpMoveOnlyADamagedFile) {
             rows.erase("'fireDistance'");
             auto readable = rowsBefore;
             readable.erase("'fireDistance'");
-            if (c.readsValues) EXPECT_EQ(rows, readable) << "readable rows were lost";
+            if (c.readsValues) {
+                EXPECT_EQ(rows, readable) << "readable rows were lost";
+            }
             for (const auto& [key, value] : rows) EXPECT_EQ(readable[key], value) << "a row was made up: " << key;
             continue;
         }
@@ -814,7 +816,9 @@ TEST(Store, APathThatIsNoPlainFileIsNeverOpened) {
         for (const auto& e : fs::directory_iterator(dir)) after.push_back(e.path());
         std::sort(after.begin(), after.end());
         EXPECT_EQ(after, before) << "a file was made or taken away";
-        if (*c.suffix) EXPECT_EQ(bytesOf(file), storeBefore);
+        if (*c.suffix) {
+            EXPECT_EQ(bytesOf(file), storeBefore);
+        }
     }
 }
 
