@@ -21,10 +21,11 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::milliseconds kSaveLockWait{250};
-// The log is copied into the file once it holds a few pages, and cut back when it starts over, so that a
-// disk with little room left keeps taking saves (SQLite's own defaults let it grow to 4 MB).
-constexpr int kCheckpointPages = 4;
-constexpr int kLogBytes = 32 * 1024;
+// The log is copied into the file once it holds 64 KB, and cut back to that when it starts over (SQLite's
+// own default lets it grow to 4 MB, which a nearly full disk cannot take). Each copy costs a sync, so not
+// after every save; a save that finds the disk full copies and cuts it at once (writePending).
+constexpr int kCheckpointPages = 16;
+constexpr int kLogBytes = 64 * 1024;
 
 int primary(int code) { return code & 0xff; }
 

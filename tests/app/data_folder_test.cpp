@@ -134,8 +134,8 @@ TEST(DataFolder, ARefusedRunMakesNoDataFolder) {
 // store, in a window as headless; once the first is gone, even killed, the folder is free again.
 TEST(DataFolder, OneCopyOfTheGameAtATimeUsesADataFolder) {
     const fs::path d = playedFolder("one-copy");
-    RunningProgram first({"--headless", "--data-dir", d.string(), "--frames", "100000000", "--script",
-                          writeScript(d, "@1 dump\n")});
+    RunningProgram first(
+        {"--headless", "--data-dir", d.string(), "--frames", "100000000", "--script", writeScript(d, "@1 dump\n")});
     ASSERT_EQ(first.nextLine().rfind("{\"frame\":1,", 0), 0u) << "the first copy did not start";
     const auto before = contents(d);
     for (bool windowed : {false, true}) {
@@ -144,7 +144,8 @@ TEST(DataFolder, OneCopyOfTheGameAtATimeUsesADataFolder) {
         if (!windowed) args.insert(args.begin(), "--headless");
         const auto second = runProgram(args);
         EXPECT_EQ(second.code, 1);
-        EXPECT_EQ(second.err, "pistol-range: the data folder " + d.string() + " is in use by another copy of the game\n");
+        EXPECT_EQ(second.err,
+                  "pistol-range: the data folder " + d.string() + " is in use by another copy of the game\n");
         EXPECT_EQ(second.out, "");
         EXPECT_EQ(contents(d), before) << "the second copy touched the folder";
     }
@@ -194,8 +195,8 @@ TEST(DataFolder, TheStoreLineShowsTheFileAfterTheClosingSave) {
         ASSERT_EQ(mkfifo((d / "store.sqlite").c_str(), 0644), 0);
         const auto r = runProgram({"--headless", "--frames", "2", "--data-dir", d.string()});
         EXPECT_EQ(r.code, 0);
-        EXPECT_EQ(r.out, "{\"store\":null,\"store_error\":\"" + (d / "store.sqlite").string() +
-                             " is a FIFO, not a file\"}\n");
+        EXPECT_EQ(r.out,
+                  "{\"store\":null,\"store_error\":\"" + (d / "store.sqlite").string() + " is a FIFO, not a file\"}\n");
         EXPECT_NE(r.err.find("is a FIFO, not a file; the store is left alone"), std::string::npos) << r.err;
     }
     // Keys another program wrote, with bytes that are not UTF-8 and with control codes.

@@ -640,8 +640,8 @@ TEST(Store, DamageFoundInASaveIsMovedAsideAndTheStoreWrittenAnewFromMemory) {
     EXPECT_EQ(now.rows(), expected);
 }
 
-// A disk with 64 KB free beyond the store: the log stays a few pages long, so every save of a long run
-// of taps lands and the last change is kept.
+// A disk with 64 KB free beyond the store: the log is kept short, and cut at once when a save finds the
+// disk full, so every save of a long run of taps lands and the last change is kept.
 TEST(Store, OnANearlyFullDiskManyTapsKeepTheLastChange) {
     const fs::path dir = freshDir("small-disk-taps");
     const fs::path file = dir / "store.sqlite";
@@ -868,4 +868,26 @@ TEST(Store, TheListingAfterClosingReadsTheFileAsItLies) {
         EXPECT_NE(listing.error.find(c.error), std::string::npos) << listing.error;
         EXPECT_TRUE(listing.entries.empty());
     }
+}
+
+// The store's lines show a path and SQLite's texts with control codes and other bytes escaped, each
+// line one line: a folder name with a line end and a terminal's escape code, a damaged schema naming a
+// table with one.
+TEST(Store, ItsLinesShowOddBytesEscaped) {
+    const fs::path dir = freshDir("odd\n\x1b[2Jname");
+    const fs::path file = dir / "store.sqlite";
+    {
+        Raw raw(file);
+        raw.exec("CREATE TABLE \"t\x1b]0;owned\x07\"(x)");
+        raw.exec("PRAGMA writable_schema=ON");
+        raw.exec("UPDATE sqlite_master SET sql = 'CREATE TABLE \x1b[31m' WHERE type = 'table'");
+    }
+    testing::internal::CaptureStderr();
+    { engine::KeyValueStore s(file.string(), kShortWait); }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(err), 1) << err;
+    EXPECT_EQ(err.find_first_of("\x1b\x07"), std::string::npos) << err;
+    EXPECT_NE(err.find("odd\\x0a\\x1b[2Jname"), std::string::npos) << err;
+    EXPECT_NE(err.find("malformed database schema (t\\x1b]0;owned\\x07)"), std::string::npos) << err;
+    EXPECT_NE(err.find("moved it to"), std::string::npos) << err;
 }
