@@ -74,8 +74,10 @@ int runWindowed(const Options& options, const Script& script) {
     try {
         folder.emplace(dataDir);
     } catch (const FolderInUse& e) {
+        // The line first: the box waits for the player.
+        std::cerr << "pistol-range: " << engine::printable(e.what()) << std::endl;
         tellInABox(scene::windowTitle(config.language), e.what());
-        throw;
+        return 1;
     }
     config.storePath = storeFile(dataDir);
     // Written only with a script or --out: a player's session prints nothing.

@@ -407,7 +407,8 @@ TEST(Store, FaultsAtStartUpMoveOnlyADamagedFile) {
         const auto copies = asideCopies(dir);
         if (c.moved) {
             // Moved whole, under the name it says, and a new store took what could be read and the save.
-            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_EQ(copies.size(), 1u);
+            if (copies.size() != 1) continue;  // the other cases still run
             EXPECT_EQ(o.movedAside, copies[0].string());
             EXPECT_NE(o.err.find(copies[0].string()), std::string::npos);
             EXPECT_EQ(bytesOf(copies[0]), before);
