@@ -149,6 +149,13 @@ std::vector<fs::path> asideCopies(const fs::path& dir) {
 
 int lineCount(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
+std::vector<std::string> linesOf(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t at = 0, end; (end = s.find('\n', at)) != std::string::npos; at = end + 1)
+        out.push_back(s.substr(at, end - at));
+    return out;
+}
+
 // What one start of the game saw: the known values, where the file went, what it said. The start
 // saves once, as a menu press would.
 struct Observed {
@@ -530,7 +537,7 @@ TEST(Store, ASaveThatCannotLandIsKeptWholeForTheNextSave) {
             EXPECT_EQ(rows.at("'joyMesto'"), "1");
         }
         // One line when saves start failing, one when they land again.
-        const auto lines = testing_support::outputLines(testing::internal::GetCapturedStderr());
+        const auto lines = linesOf(testing::internal::GetCapturedStderr());
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_NE(lines[0].find("could not save"), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
@@ -622,7 +629,7 @@ TEST(Store, DamageFoundInASaveIsMovedAsideAndTheStoreWrittenAnewFromMemory) {
         s.setInt("joyMesto", 1);  // and the store goes on taking saves
         s.commit();
     }
-    const auto lines = testing_support::outputLines(testing::internal::GetCapturedStderr());
+    const auto lines = linesOf(testing::internal::GetCapturedStderr());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("turned out damaged in a save"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("moved it to " + aside + " and started a new one with the 322 entries the game holds"),
@@ -717,7 +724,7 @@ TEST(Store, AStoreWithNoRoomForItsLogIndexIsStillReadLogAndAll) {
         }
         EXPECT_TRUE(o.readKnown);
         EXPECT_EQ(o.record, 1500) << "the log was not read";
-        const auto lines = testing_support::outputLines(o.err);
+        const auto lines = linesOf(o.err);
         ASSERT_EQ(lines.size(), 2u) << o.err;
         EXPECT_NE(lines[0].find("cannot be written"), std::string::npos) << lines[0];
         EXPECT_NE(lines[1].find("1 change could not be saved"), std::string::npos) << lines[1];
@@ -762,7 +769,7 @@ TEST(Store, ChangesThatNeverLandAreToldWhenTheStoreCloses) {
             s.setInt("ochki_3", c.record);
             s.commit();
         }
-        const auto lines = testing_support::outputLines(testing::internal::GetCapturedStderr());
+        const auto lines = linesOf(testing::internal::GetCapturedStderr());
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_NE(lines[0].find("could not save"), std::string::npos) << lines[0];
         std::string says = c.says;
@@ -807,7 +814,7 @@ TEST(Store, APathThatIsNoPlainFileIsNeverOpened) {
 
         const Observed o = startInChild(file);
         EXPECT_FALSE(o.readKnown);
-        const auto lines = testing_support::outputLines(o.err);
+        const auto lines = linesOf(o.err);
         ASSERT_EQ(lines.size(), 2u) << o.err;
         EXPECT_EQ(lines[0], "pistol-range: " + odd + " is " + c.kind +
                                 ", not a file; the store is left alone, and this run plays in memory and keeps no "
