@@ -164,9 +164,9 @@ TEST(DataFolder, TheStoreLineShowsTheFileAfterTheClosingSave) {
         const fs::path d = playedFolder("line-after-close");
         Raw other(d / "store.sqlite");
         ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
-        RunningProgram run({"--headless", "--data-dir", d.string(), "--frames", "40", "--script",
-                            writeScript(d, "@2 tap menyDistance\n@20 dump\n")});
-        ASSERT_EQ(run.nextLine().rfind("{\"frame\":20,", 0), 0u);
+        RunningProgram run({"--headless", "--data-dir", d.string(), "--frames", "340", "--script",
+                            writeScript(d, "@300 tap menyDistance\n@320 dump\n")});  // after the splash
+        ASSERT_EQ(run.nextLine().rfind("{\"frame\":320,", 0), 0u);
         ASSERT_TRUE(other.exec("ROLLBACK"));
         const std::string line = run.nextLine();
         EXPECT_EQ(run.wait(), 0) << run.err();
