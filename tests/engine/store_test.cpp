@@ -899,3 +899,29 @@ TEST(Store, ItsLinesShowOddBytesEscaped) {
     EXPECT_NE(err.find("malformed database schema (t\\x1b]0;owned\\x07)"), std::string::npos) << err;
     EXPECT_NE(err.find("moved it to"), std::string::npos) << err;
 }
+
+// A store held past the wait at start-up is not read, and so never written in that run, not even once the
+// lock is gone: a save would put the defaults over the records it never read. The lines say just that.
+TEST(Store, AStoreNotReadAtStartUpIsNeverWrittenInThatRun) {
+    const fs::path file = freshDir("unread") / "store.sqlite";
+    makeStore(file);
+    const auto rowsBefore = Raw(file, true).rows();
+    testing::internal::CaptureStderr();
+    {
+        auto other = std::make_unique<Raw>(file);
+        ASSERT_TRUE(other->exec("PRAGMA journal_mode=DELETE"));
+        ASSERT_TRUE(other->exec("BEGIN EXCLUSIVE"));
+        engine::KeyValueStore s(file.string(), kShortWait);
+        other.reset();  // the lock is let go
+        EXPECT_EQ(s.getInt("fireDistance", 15), 15);
+        s.setInt("fireDistance", 15);
+        s.commit();
+    }
+    const auto lines = linesOf(testing::internal::GetCapturedStderr());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "pistol-range: cannot read " + file.string() +
+                            " (database is locked); it is left as it is, and this run plays with the defaults and "
+                            "keeps no changes, not even at a later save");
+    EXPECT_EQ(lines[1], "pistol-range: 1 change could not be saved to " + file.string() + " and is lost");
+    EXPECT_EQ(Raw(file, true).rows(), rowsBefore);
+}
