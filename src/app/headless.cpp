@@ -6,6 +6,7 @@
 #include "app/data_dir.h"
 #include "app/script_feeder.h"
 #include "app/script_output.h"
+#include "engine/printable.h"
 #include "engine/runtime.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/platform.h"
@@ -31,9 +32,12 @@ int runHeadless(const Options& options, const Script& script) {
     const engine::sdl::FontTextRasterizer glyphs;
     checkScriptNames(options, script, config, glyphs);
 
-    config.storePath = storePath(options.dataDir);
+    const std::string dataDir = dataDirectory(options.dataDir);
+    checkOutputs(options, dataDir);
+    const DataFolderLock folder(dataDir);  // held until the store has closed
+    config.storePath = storeFile(dataDir);
     std::ofstream file;
-    std::ostream& out = openOutput(options, config.storePath, file);
+    std::ostream& out = openOutput(options, file);
     engine::Runtime rt(config, std::make_unique<RecordingPlatform>());
     ScriptOutput output(rt, script, out);
     engine::sdl::FontTextMeasurer fonts;
@@ -55,7 +59,7 @@ int runHeadless(const Options& options, const Script& script) {
     if (!options.screenshot.empty()) {
         std::string error;
         if (!engine::sdl::renderOffscreenPng(rt, options.screenshot, error)) {
-            std::cerr << "pistol-range: no screenshot: " << error << "\n";
+            std::cerr << "pistol-range: " << engine::printable("no screenshot: " + error) << "\n";
             return 1;
         }
     }

@@ -8,6 +8,7 @@
 #include "app/parse.h"
 #include "app/script.h"
 #include "app/windowed.h"
+#include "engine/printable.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
             if (in.bad()) throw std::invalid_argument("cannot read script " + options.script);
         }
     } catch (const std::invalid_argument& e) {
-        std::cerr << "pistol-range: " << app::printable(e.what()) << "\n"
+        std::cerr << "pistol-range: " << engine::printable(e.what()) << "\n"
                   << "try --help\n";
         return 2;
     }
@@ -42,10 +43,10 @@ int main(int argc, char** argv) {
         if (!options.headless) return app::runWindowed(options, script);
         return app::runHeadless(options, script);
     } catch (const std::invalid_argument& e) {  // the script names what the scene does not have, or --out is bad
-        std::cerr << "pistol-range: " << app::printable(e.what()) << "\n";
+        std::cerr << "pistol-range: " << engine::printable(e.what()) << "\n";
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "pistol-range: " << app::printable(e.what()) << "\n";
+        std::cerr << "pistol-range: " << engine::printable(e.what()) << "\n";
         return 1;
     }
 }

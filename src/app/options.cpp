@@ -6,6 +6,7 @@
 
 #include "app/parse.h"
 #include "app/script.h"
+#include "engine/printable.h"
 #include "engine/sdl/locale_names.h"
 #include "engine/sdl/window_geometry.h"
 
@@ -94,7 +95,7 @@ Options parseOptions(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295");
             o.seed = static_cast<std::uint32_t>(s);
         } else
-            throw std::invalid_argument("unknown option " + a);
+            throw std::invalid_argument("unknown option " + engine::quoted(a));
     }
     if (o.language.empty() == false && o.language.find_first_of("\n\r\"") != std::string::npos)
         throw std::invalid_argument("--language needs a plain name");

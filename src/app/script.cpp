@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/parse.h"
+#include "engine/printable.h"
 
 namespace app {
 
@@ -33,8 +34,23 @@ const std::map<std::string, Syntax>& syntaxes() {
     return table;
 }
 
-[[noreturn]] void fault(int line, const std::string& what) {
+[[noreturn]] void fault(long line, const std::string& what) {
     throw std::invalid_argument("line " + std::to_string(line) + ": " + what);
+}
+
+// The next line into `text`, false at the end. A line longer than the bound is a fault found as soon as
+// the bound is passed, so a huge line is never held whole.
+bool readLine(std::istream& in, std::string& text, long lineNo) {
+    text.clear();
+    bool any = false;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') return true;
+        if (text.size() == kLongestScriptLine)
+            fault(lineNo, "longer than " + std::to_string(kLongestScriptLine) + " bytes");
+        text += static_cast<char>(c);
+    }
+    return any;
 }
 }  // namespace
 
@@ -47,9 +63,7 @@ long Script::lastFrame() const {
 Script parseScript(std::istream& in) {
     Script script;
     std::string text;
-    int lineNo = 0;
-    while (std::getline(in, text)) {
-        ++lineNo;
+    for (long lineNo = 1; readLine(in, text, lineNo); ++lineNo) {
         if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
         std::istringstream words(text);
         std::vector<std::string> w;
@@ -60,10 +74,10 @@ Script parseScript(std::istream& in) {
         if (w[0].size() < 2 || w[0][0] != '@' || !parseLong(w[0].substr(1), frame) || frame < 1 ||
             frame > kLastScriptFrame)
             fault(lineNo, "expected @FRAME with a frame number from 1 to " + std::to_string(kLastScriptFrame) +
-                              ", found \"" + w[0] + "\"");
-        if (w.size() < 2) fault(lineNo, "missing event after " + w[0]);
+                              ", found " + engine::quoted(w[0]));
+        if (w.size() < 2) fault(lineNo, "missing event after " + engine::quoted(w[0]));
         auto it = syntaxes().find(w[1]);
-        if (it == syntaxes().end()) fault(lineNo, "unknown event \"" + w[1] + "\"");
+        if (it == syntaxes().end()) fault(lineNo, "unknown event " + engine::quoted(w[1]));
         const Syntax& syn = it->second;
         const std::string args = syn.args;
         if (w.size() - 2 != args.size())
@@ -81,11 +95,11 @@ Script parseScript(std::istream& in) {
             if (args[i] == 'i') {
                 long id = 0;
                 if (!parseLong(a, id) || id < 0 || id > 63)
-                    fault(lineNo, "touch id must be 0 to 63, found \"" + a + "\"");
+                    fault(lineNo, "touch id must be 0 to 63, found " + engine::quoted(a));
                 e.id = static_cast<int>(id);
             } else if (args[i] == 'f') {
                 float v = 0;
-                if (!parseFloat(a, v)) fault(lineNo, "expected a number, found \"" + a + "\"");
+                if (!parseFloat(a, v)) fault(lineNo, "expected a number, found " + engine::quoted(a));
                 *numbers[nextNumber++] = v;
             } else {
                 e.name = a;

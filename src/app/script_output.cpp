@@ -1,15 +1,21 @@
 #include "app/script_output.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <variant>
 
+#include "app/data_dir.h"
 #include "app/json.h"
+#include "engine/printable.h"
 #include "scene/game_scene.h"
 
 namespace app {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,15 +28,29 @@ std::string elementName(const engine::Scene& scene, const engine::GameObject& o)
     return scene.find(o.name()) == &o ? o.name() : o.path();
 }
 
-bool namesTheStore(const std::string& out, const std::string& store) {
-    namespace fs = std::filesystem;
+// Where a path leads, through links in its folders and in its last part, dangling ones too: a link to a
+// file not made yet leads to where writing it would make it.
+fs::path resolved(const std::string& p) {
     std::error_code ec;
-    const fs::path target = fs::weakly_canonical(out, ec);
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        const std::string file = store + suffix;
-        if (fs::equivalent(out, file, ec) || (!target.empty() && target == fs::weakly_canonical(file, ec))) return true;
+    fs::path at = fs::absolute(p, ec);
+    for (int hops = 0; hops < 40; ++hops) {
+        const fs::path folder = fs::weakly_canonical(at.parent_path(), ec);
+        at = folder / at.filename();
+        if (!fs::is_symlink(at, ec)) break;
+        const fs::path target = fs::read_symlink(at, ec);
+        if (ec) break;
+        at = target.is_absolute() ? target : folder / target;
     }
-    return false;
+    return at.lexically_normal();
+}
+
+// Whether writing `a` would write `b`: the same file when both are there (by path, by a link or a hard
+// link), else the same place.
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    const bool hasA = stat(a.c_str(), &sa) == 0, hasB = stat(b.c_str(), &sb) == 0;
+    if (hasA && hasB) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return hasA == hasB && resolved(a) == resolved(b);
 }
 
 }  // namespace
@@ -47,18 +67,38 @@ void checkScriptNames(const Options& options, const Script& script, engine::Runt
     for (const auto& e : script.events)
         if ((e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch) && !probe.scene().find(e.name))
             throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": no " +
-                                        (e.kind == ScriptEvent::Tap ? "screen element" : "scene object") + " named \"" +
-                                        e.name + "\"");
+                                        (e.kind == ScriptEvent::Tap ? "screen element" : "scene object") + " named " +
+                                        engine::quoted(e.name));
     for (const auto& e : script.events)
         if (e.kind == ScriptEvent::Tap && !probe.screenRect(*probe.scene().find(e.name)))
-            throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": \"" + e.name +
-                                        "\" is not a screen element");
+            throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": " +
+                                        engine::quoted(e.name) + " is not a screen element");
 }
 
-std::ostream& openOutput(const Options& options, const std::string& storePath, std::ofstream& file) {
+void checkOutputs(const Options& options, const std::string& dataDir) {
+    auto kept = keptFiles(dataDir);
+    if (!options.script.empty()) kept.emplace_back(options.script, "the script");
+    const std::pair<const char*, const std::string*> written[] = {{"--out", &options.out},
+                                                                  {"--screenshot", &options.screenshot}};
+    for (const auto& [option, file] : written) {
+        if (file->empty()) continue;
+        for (const auto& [keptFile, what] : kept)
+            if (sameFile(*file, keptFile))
+                throw std::invalid_argument(std::string(option) + " names " + what + " " + keptFile +
+                                            "; the run would write over it");
+    }
+    if (!options.out.empty() && !options.screenshot.empty() && sameFile(options.out, options.screenshot))
+        throw std::invalid_argument("--screenshot names the same file as --out; one would write over the other");
+    // --out is opened once the data folder is held; a folder it cannot be made in is found now, before
+    // anything is made.
+    std::error_code ec;
+    if (!options.out.empty() && !fs::exists(options.out, ec) &&
+        !fs::is_directory(fs::absolute(options.out, ec).parent_path(), ec))
+        throw std::invalid_argument("cannot write " + options.out);
+}
+
+std::ostream& openOutput(const Options& options, std::ofstream& file) {
     if (options.out.empty()) return std::cout;
-    if (namesTheStore(options.out, storePath))
-        throw std::invalid_argument("--out names the store " + storePath + "; the run would write over it");
     file.open(options.out);
     if (!file) throw std::invalid_argument("cannot write " + options.out);
     return file;
@@ -131,24 +171,33 @@ void ScriptOutput::frameDone(long frame, const std::vector<const ScriptEvent*>& 
     rt_.opened.clear();
     rt_.vibrations.clear();
     adCalls_.clear();
-    out_ << s.str() << "\n";
+    // Each line goes out whole when it is made, so a reader on a pipe sees the run as it goes.
+    out_ << s.str() << "\n" << std::flush;
 }
 
 void ScriptOutput::finish() {
+    // What the file holds once the closing save is done, read afresh.
+    engine::KeyValueStore& store = rt_.store();
+    store.close();
+    const engine::KeyValueStore::Listing listing = store.listing();
     std::ostringstream s;
-    s << "{\"store\":{";
-    bool first = true;
-    for (const auto& [key, value] : rt_.store().entries()) {
-        s << (first ? "" : ",") << jsonString(key) << ":";
-        if (std::holds_alternative<long long>(value)) {
-            s << std::get<long long>(value);
-        } else {
-            std::string n = jsonNumber(std::get<double>(value));
-            s << (n.find_first_of(".en") == std::string::npos ? n + ".0" : n);
+    if (!listing.error.empty()) {
+        s << "{\"store\":null,\"store_error\":" << jsonString(listing.error) << "}";
+    } else {
+        s << "{\"store\":{";
+        bool first = true;
+        for (const auto& [key, value] : listing.entries) {
+            s << (first ? "" : ",") << jsonString(key) << ":";
+            if (std::holds_alternative<long long>(value)) {
+                s << std::get<long long>(value);
+            } else {
+                std::string n = jsonNumber(std::get<double>(value));
+                s << (n.find_first_of(".en") == std::string::npos ? n + ".0" : n);
+            }
+            first = false;
         }
-        first = false;
+        s << "}}";
     }
-    s << "}}";
     out_ << s.str() << "\n";
     out_.flush();
 }

@@ -21,9 +21,15 @@ namespace app {
 void checkScriptNames(const Options& options, const Script& script, engine::RuntimeConfig config,
                       const engine::TextRasterizer& glyphs);
 
-// --out, opened only once the script has been checked, so a refused run leaves an earlier output as it
-// was; never over the store. Standard output without it. Throws std::invalid_argument when it cannot be.
-std::ostream& openOutput(const Options& options, const std::string& storePath, std::ofstream& file);
+// Refuses, with std::invalid_argument, a run that would write (--out, --screenshot) over a file it
+// keeps or reads: the store, its side files, the data folder's lock, the script, or its other output, by
+// path or through a link. Nothing is made before, so a refused run leaves everything as it was.
+void checkOutputs(const Options& options, const std::string& dataDir);
+
+// --out, opened once the script and the outputs have been checked and the data folder is held, so a
+// refused run leaves an earlier output as it was. Standard output without it. Throws
+// std::invalid_argument when it cannot be written.
+std::ostream& openOutput(const Options& options, std::ofstream& file);
 
 class ScriptOutput {
 public:
@@ -32,7 +38,8 @@ public:
 
     // After frame `frame`: its watch and dump events, as the script feeder handed them back.
     void frameDone(long frame, const std::vector<const ScriptEvent*>& events);
-    // The store line, at the end of the run.
+    // The store line, at the end of the run: the store is closed, and the line shows what the file holds
+    // after its last save, or why it cannot be read.
     void finish();
 
 private:

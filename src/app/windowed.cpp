@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "app/data_dir.h"
 #include "app/script_feeder.h"
 #include "app/script_output.h"
 #include "engine/frame_loop.h"
+#include "engine/printable.h"
 #include "engine/runtime.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/gl_window.h"
@@ -33,6 +36,16 @@ struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
 
+// A player who starts the game from a desktop menu sees no terminal, so a fault that stops the start is
+// also shown in a box, where there is a display to show it on (never under the offscreen driver of tests).
+void tellInABox(const std::string& title, const std::string& text) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), engine::printable(text).c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // While the game is away, how long one wait for the window system's news may last.
 constexpr int kAwayWaitMs = 500;
 // Seconds of each frame spent sending content to the GPU until all of it is there.
@@ -50,21 +63,32 @@ int runWindowed(const Options& options, const Script& script) {
     engine::RuntimeConfig config;
     config.seed = options.seed;
     config.programFolder = engine::sdl::programFolder();
-    config.storePath = storePath(options.dataDir);
     config.language = options.language.empty() ? platform.languageName() : options.language;
     config.classInits = scene::classInitialisers();
     const engine::sdl::FontTextRasterizer glyphs;
 
     // The frame's size is not known yet; names do not depend on it.
     checkScriptNames(options, script, config, glyphs);
+    const std::string dataDir = dataDirectory(options.dataDir);
+    checkOutputs(options, dataDir);
     // Without a screen SDL would run the game unseen, on its offscreen driver, until killed.
     if (!engine::sdl::videoHasDisplay()) {
         std::cerr << "pistol-range: no display to open a window on; use --headless to run without one\n";
         return 1;
     }
+    std::optional<DataFolderLock> folder;  // held until the store has closed
+    try {
+        folder.emplace(dataDir);
+    } catch (const FolderInUse& e) {
+        // The line first: the box waits for the player.
+        std::cerr << "pistol-range: " << engine::printable(e.what()) << std::endl;
+        tellInABox(scene::windowTitle(config.language), e.what());
+        return 1;
+    }
+    config.storePath = storeFile(dataDir);
     // Written only with a script or --out: a player's session prints nothing.
     std::ofstream file;
-    std::ostream& out = openOutput(options, config.storePath, file);
+    std::ostream& out = openOutput(options, file);
     const bool scripted = !options.script.empty() || !options.out.empty();
 
     engine::sdl::WindowSettings ws;
@@ -148,7 +172,7 @@ int runWindowed(const Options& options, const Script& script) {
         std::vector<std::uint32_t> pixels;
         if (!engine::sdl::renderFrame(renderer, rt, pixels, error) ||
             !engine::sdl::savePng(options.screenshot, pixels, rt.screenWidth(), rt.screenHeight(), error)) {
-            std::cerr << "pistol-range: no screenshot: " << error << "\n";
+            std::cerr << "pistol-range: " << engine::printable("no screenshot: " + error) << "\n";
             return 1;
         }
     }

@@ -127,6 +127,16 @@ TEST(Program, ScriptFaultsReachTheTerminalEscaped) {
     r = runProgram({"--headless", "--data-dir", d.string(), "--script", writeScript(d, "@2 tap \x1b[2J\n")});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("no screen element named \"\\x1b[2J\""), std::string::npos) << r.err;
+    // A NUL is shown, so the message never names a real element; a long name is cut short.
+    r = runProgram(
+        {"--headless", "--data-dir", d.string(), "--script", writeScript(d, std::string("@1 tap menyPlay\0x\n", 18))});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("no screen element named \"menyPlay\\x00x\""), std::string::npos) << r.err;
+    r = runProgram({"--headless", "--data-dir", d.string(), "--script",
+                    writeScript(d, "@1 tap " + std::string(4000, 'n') + "\n")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("named \"" + std::string(80, 'n') + "\"...\n"), std::string::npos) << r.err;
+    EXPECT_LT(r.err.size(), 300u) << r.err;
 }
 
 TEST(Program, AnOptionOfTheOtherModeIsIgnoredWithOneLineSayingSo) {

@@ -290,3 +290,39 @@ TEST(Persistence, TheProgramLeavesEveryEntryInItsDataFolder) {
     expectDefaultEntries(store.entries());
     EXPECT_NE(r.out.find("\"time2_8S4\":0.0"), std::string::npos) << r.out;
 }
+
+// A run whose saves never land says at its end how many changes are lost, and whether a record was
+// among them (a best score or series time; the empty 0 of a record key is none).
+TEST(Persistence, ARunThatCouldNotSaveSaysWhetherARecordWasLost) {
+    struct Case {
+        const char* name;
+        int score;  // the best score a series set, 0 for none
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a record set", 150, "2 changes could not be saved to F and are lost, a record among them"},
+        {"only a setting changed", 0, "1 change could not be saved to F and is lost, no record among them"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = freshDir("core-lost-record");
+        RunOptions o;
+        o.storePath = (dir / "store.sqlite").string();
+        { GameRun first(o); }
+        // The store stays readable but takes no save: its log's place is a folder.
+        std::filesystem::create_directory(o.storePath + "-wal");
+        testing::internal::CaptureStderr();
+        {
+            GameRun run(o);
+            basicModule::fireDistance = 25;
+            if (c.score) currentRecordPair()->ochki() = c.score;
+            basicModule::saveDan = true;
+            run.frames(2);
+        }
+        const auto lines = testing_support::outputLines(testing::internal::GetCapturedStderr());
+        ASSERT_EQ(lines.size(), 2u);
+        std::string says = c.says;
+        says.replace(says.find(" F "), 3, " " + o.storePath + " ");
+        EXPECT_EQ(lines[1], "pistol-range: " + says);
+    }
+}
