@@ -3,6 +3,8 @@
 
 #include "engine/game_object.h"
 
+namespace aiming {
+
 inline constexpr float kStickCentreY = 0.3f;
 
 // 0.2 with the stick on the left (any stick side but 0), 0.8 on the right.
@@ -12,3 +14,5 @@ float fireButtonX();
 
 // Moves a screen element's anchor; its depth belongs to the scene.
 void placeAnchor(engine::GameObject& element, float x, float y);
+
+}  // namespace aiming

@@ -9,7 +9,7 @@ public:
     // Start values in ClassInit, which every run calls first.
     static inline float cameraPozitionZ;  // world z of the camera
 
-    static void ClassInit() { cameraPozitionZ = room::kNearEyeZ; }
+    static void ClassInit() { cameraPozitionZ = core::room::kNearEyeZ; }
 
     void Update() override;
 

@@ -40,7 +40,7 @@ public:
     static inline int vibrOn;        // stored form of vibroOn
     static inline int selectPistol;  // the pistol, by its place in kPistols
 
-    static inline RecordTable records;  // the 320 record fields; reach a pair through selectRecordPair
+    static inline core::RecordTable records;  // the 320 record fields; reach a pair through selectRecordPair
 
     static void ClassInit();
 

@@ -20,5 +20,5 @@ public:
 
 private:
     bool sost_Object_Tek = false;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

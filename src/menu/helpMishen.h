@@ -27,5 +27,5 @@ private:
     float alphaT = 0.0f;
     float zadText = 0.0f;  // hold timer, counting down
     engine::ScreenText* line = nullptr;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

@@ -16,5 +16,5 @@ public:
 
 private:
     bool sost_Maska_Tek = false;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

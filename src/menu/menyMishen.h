@@ -30,7 +30,7 @@ public:
 
 private:
     bool sost_Object_Tek = false;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };
 
 using menyMishen1 = menyMishen<1>;

@@ -47,7 +47,7 @@ void rangeHole(const Vec3& at) {
 }
 
 // Straight behind the hit, whatever the depth of the target.
-void backWallHole(const Vec3& p) { rangeHole({p.x, p.y, room::kBackWallZ}); }
+void backWallHole(const Vec3& p) { rangeHole({p.x, p.y, core::room::kBackWallZ}); }
 
 void targetHole(const Vec3& at) {
     const int slot = markSlot();
@@ -63,7 +63,7 @@ void backWallBlot(const Vec3& p) {
     if (slot == 0) return;
     uprKlaksa::KlX = p.x;
     uprKlaksa::KlY = p.y;
-    uprKlaksa::KlZ = room::kBackWallZ;
+    uprKlaksa::KlZ = core::room::kBackWallZ;
     uprKlaksa::NomKl = slot;
 }
 

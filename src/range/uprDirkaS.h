@@ -15,9 +15,9 @@ public:
     static void ClassInit() {
         NomDir = 0;
         // An untouched request points at the parking spot.
-        DirX = room::kParking.x;
-        DirY = room::kParking.y;
-        DirZ = room::kParking.z;
+        DirX = core::room::kParking.x;
+        DirY = core::room::kParking.y;
+        DirZ = core::room::kParking.z;
     }
 
     void Update() override;

@@ -15,9 +15,9 @@ public:
     static void ClassInit() {
         NomKl = 0;
         // An untouched request points at the parking spot.
-        KlX = room::kParking.x;
-        KlY = room::kParking.y;
-        KlZ = room::kParking.z;
+        KlX = core::room::kParking.x;
+        KlY = core::room::kParking.y;
+        KlZ = core::room::kParking.z;
     }
 
     void Update() override;

@@ -27,7 +27,7 @@ void uprMishen2::Update() {
 
     sost_Object_New = basicModule::tip_Mishen == 2;
     YMisheni = range::riseOrSink(YMisheni, sost_Object_New, 1.0f, 0.0f, 2.0f, dt);
-    rig.setPosition({0.0f, YMisheni, room::kTargetZ});
+    rig.setPosition({0.0f, YMisheni, core::room::kTargetZ});
 
     float angle = static_cast<float>(speed_Vr) * dt;
     if (napr_Vr != 0) angle = -angle;

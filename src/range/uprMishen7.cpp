@@ -29,7 +29,7 @@ void uprMishen7::Update() {
     }
 
     if (!sharik) return;
-    sharik->setPosition({XMisheni, YMisheni, room::kHangingZ});
+    sharik->setPosition({XMisheni, YMisheni, core::room::kHangingZ});
     if (mishenDan) {
         const engine::Vec3 at = mishenDan->position();
         mish_10X = at.x;

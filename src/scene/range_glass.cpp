@@ -31,7 +31,7 @@ void bottle(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     engine::Resources& res = rt.resources();
     GameObject& rig = s.create("uprMishen6");
-    rig.localPosition = {0, -2.5f, room::kHangingZ};
+    rig.localPosition = {0, -2.5f, core::room::kHangingZ};
     auto& b = s.addBehaviour<uprMishen6>(rig);
     b.ugolMisheni = 30.0f;  // already swinging when the exercise is first chosen
 
@@ -70,7 +70,7 @@ void balloon(engine::Runtime& rt) {
     b.sharTexturSi = balloonTexture(res, 3);
 
     GameObject& ball = s.create("M7Mishen", &holder);
-    ball.localPosition = {0, 0, room::kHangingZ};
+    ball.localPosition = {0, 0, core::room::kHangingZ};
     const SolidModel shape = assets::balloon(res);
     ball.addRenderer(shape.mesh, look({1, 1, 1, 1}, b.sharTexturKr));
     addColliders(ball, shape.colliders);
@@ -96,7 +96,7 @@ Burst& shardBurst(engine::Runtime& rt, const std::string& name, engine::Color co
     Burst& b = s.addBehaviour<Burst>(rig);
     for (int n = 0; n < range::kShardCount; ++n) {
         GameObject& piece = s.create("oskolok_" + std::to_string(n + 1), &rig);
-        piece.localPosition = room::kParking;
+        piece.localPosition = core::room::kParking;
         piece.addRenderer(assets::shardMesh(rt.resources(), n % 3, size), look(colour));
         b.oskolok[n] = &piece;
     }

@@ -21,7 +21,7 @@ namespace {
 // inner face shows.
 GameObject& surface(engine::Runtime& rt, GameObject* parent, const std::string& name, Vec3 centre, Vec3 size,
                     engine::Texture* texture, Color color, float uvPerUnit, bool shell, Vec3 cell = assets::kRoomCell) {
-    using namespace room;
+    using namespace core::room;
     const Vec3 inside{0, (kFloorY + kCeilingY) * 0.5f, (kNearEndZ + kBackWallZ) * 0.5f};
     GameObject& o = rt.scene().create(name, parent);
     o.localPosition = centre;
@@ -53,7 +53,7 @@ GameObject& light(engine::Runtime& rt, GameObject* parent, const std::string& na
 }  // namespace
 
 void buildRoom(engine::Runtime& rt) {
-    using namespace room;
+    using namespace core::room;
     engine::Resources& res = rt.resources();
     GameObject& tir = rt.scene().create("tir");  // holds the room; nothing turns or moves it
 

@@ -9,6 +9,7 @@
 #include "core_run.h"
 #include "support/program.h"
 
+using core::RecordTable;
 using core_test::coreRun;
 using core_test::Stored;
 using testing_support::freshDir;
@@ -121,7 +122,7 @@ TEST(Persistence, StoredValuesOutsideTheirDomainsReachTheFieldsUnchanged) {
     EXPECT_EQ(basicModule::selectPistol, 5);
     EXPECT_EQ(basicModule::records.score(0), -40);
     EXPECT_EQ(basicModule::records.time(16), -2.5f);
-    EXPECT_FALSE(currentRecordPair());
+    EXPECT_FALSE(core::currentRecordPair());
 
     // The present entries are not rewritten by the loader, only the missing ones are added.
     auto entries = run->store().entries();
@@ -187,8 +188,8 @@ TEST(Persistence, ASaveWritesAllEntriesFromTheFieldsInOneFrame) {
     basicModule::tip_Mishen = 4;
     basicModule::simulatorOn = true;
     basicModule::soundOn = false;
-    selectRecordPair(25, 4, true, 3)->ochki() = 12;
-    selectRecordPair(25, 4, true, 3)->time() = 31.25f;
+    core::selectRecordPair(25, 4, true, 3)->ochki() = 12;
+    core::selectRecordPair(25, 4, true, 3)->time() = 31.25f;
     basicModule::saveDan = true;
     run->frames(1);
     EXPECT_FALSE(basicModule::saveDan);
@@ -278,7 +279,7 @@ TEST(Persistence, SettingsAndRecordsSurviveARestart) {
         else
             EXPECT_EQ(basicModule::records.time(i), static_cast<float>(i) + 0.25f) << RecordTable::key(i);
     }
-    EXPECT_EQ(currentRecordPair()->ochki(), *RecordTable::indexOf("ochki2_5S4") + 1);
+    EXPECT_EQ(core::currentRecordPair()->ochki(), *RecordTable::indexOf("ochki2_5S4") + 1);
     EXPECT_EQ(second.store().entries().size(), 329u);
 }
 

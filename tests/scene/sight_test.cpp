@@ -18,7 +18,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-const Vec3 kEyes[] = {{0, room::kEyeY, room::kNearEyeZ}, {0, room::kEyeY, room::kFarEyeZ}};
+const Vec3 kEyes[] = {{0, core::room::kEyeY, core::room::kNearEyeZ}, {0, core::room::kEyeY, core::room::kFarEyeZ}};
 
 engine::RayHit look(testing_support::GameRun& run, const Vec3& eye, const Vec3& at) {
     engine::RayHit hit;
