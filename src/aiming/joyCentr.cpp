@@ -14,7 +14,7 @@ void joyCentr::Start() {
 
 void joyCentr::Update() {
     if (core::applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled) && sost_Object_Tek)
-        aiming::placeAnchor(gameObject(), aiming::stickCentreX(), aiming::kStickCentreY);
+        aiming::placeAnchor(gameObject(), aiming::stickCenterX(), aiming::kStickCenterY);
     // The knob is not held to the base: it sits wherever the aiming input put it.
     if (sost_Object_Tek) aiming::placeAnchor(gameObject(), upravlenie::tek_PozX, upravlenie::tek_PozY);
 }

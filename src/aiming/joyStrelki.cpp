@@ -13,5 +13,5 @@ void joyStrelki::Start() {
 
 void joyStrelki::Update() {
     if (core::applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled) && sost_Object_Tek)
-        aiming::placeAnchor(gameObject(), aiming::stickCentreX(), aiming::kStickCentreY);
+        aiming::placeAnchor(gameObject(), aiming::stickCenterX(), aiming::kStickCenterY);
 }

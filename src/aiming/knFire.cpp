@@ -17,5 +17,5 @@ void knFire::Update() {
     // The label follows the language only at a show or a hide.
     picture().texture = core::languageIsRussian() ? textureRus : textureEng;
     core::applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled);
-    if (sost_Object_Tek) aiming::placeAnchor(gameObject(), aiming::fireButtonX(), aiming::kStickCentreY);
+    if (sost_Object_Tek) aiming::placeAnchor(gameObject(), aiming::fireButtonX(), aiming::kStickCenterY);
 }

@@ -4,7 +4,7 @@
 
 namespace aiming {
 
-float stickCentreX() { return basicModule::joyMesto != 0 ? 0.2f : 0.8f; }
+float stickCenterX() { return basicModule::joyMesto != 0 ? 0.2f : 0.8f; }
 
 float fireButtonX() { return basicModule::joyMesto != 0 ? 0.85f : 0.15f; }
 

@@ -5,10 +5,10 @@
 
 namespace aiming {
 
-inline constexpr float kStickCentreY = 0.3f;
+inline constexpr float kStickCenterY = 0.3f;
 
 // 0.2 with the stick on the left (any stick side but 0), 0.8 on the right.
-float stickCentreX();
+float stickCenterX();
 // The fire button sits on the other side: 0.85 or 0.15.
 float fireButtonX();
 

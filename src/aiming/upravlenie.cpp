@@ -71,8 +71,8 @@ void upravlenie::Update() {
             joyCentr::sost_Object_New = true;
             joyStrelki::sost_Object_New = true;
             if (basicModule::fireMetod == 1) knFire::sost_Object_New = true;
-            nach_PozX = tek_PozX = aiming::stickCentreX();
-            nach_PozY = tek_PozY = aiming::kStickCentreY;
+            nach_PozX = tek_PozX = aiming::stickCenterX();
+            nach_PozY = tek_PozY = aiming::kStickCenterY;
             otkl_JoyX = otkl_JoyY = 0.0f;
             tekUgolX = tekUgolY = 0.0f;  // the goal angles and the freeze timer stay as they are
             knop_PozX = aiming::fireButtonX();

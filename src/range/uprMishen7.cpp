@@ -24,8 +24,8 @@ void uprMishen7::Update() {
         XMisheni = 1.4f - engine::random().range(0.0f, 2.8f);
         cvetNomer += 1;
         if (cvetNomer >= 4) cvetNomer = 0;
-        engine::Texture* const colours[] = {sharTexturKr, sharTexturSr, sharTexturZe, sharTexturSi};
-        if (rendComp) rendComp->material.mainTexture = colours[cvetNomer];
+        engine::Texture* const colors[] = {sharTexturKr, sharTexturSr, sharTexturZe, sharTexturSi};
+        if (rendComp) rendComp->material.mainTexture = colors[cvetNomer];
     }
 
     if (!sharik) return;

@@ -219,7 +219,7 @@ void buildMenuPistol(Runtime& rt) {
         if (!model.root) continue;
         // Turns about its own middle, and waits switched off for the first frame step.
         model.root->localScale = engine::Vec3(menu_layout::kPistolScale);
-        model.root->localPosition = -model.centre * menu_layout::kPistolScale;
+        model.root->localPosition = -model.center * menu_layout::kPistolScale;
         model.root->setActive(false);
         *models[i] = model.root;
     }

@@ -131,7 +131,7 @@ void plates(engine::Runtime& rt) {
         GameObject& p = s.create("M2Mishen" + std::to_string(n + 1), &rig);
         p.localPosition = {across, -kPlateThickness * 0.5f, up};
         const assets::SolidModel disc = assets::plate(rt.resources());
-        p.addRenderer(disc.mesh, look(kPlateColour));
+        p.addRenderer(disc.mesh, look(kPlateColor));
         addColliders(p, disc.colliders);
         *plate[n] = &p;
         GameObject& m = s.create("mishen" + std::to_string(n + 1), &rig);

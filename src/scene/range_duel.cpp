@@ -84,7 +84,7 @@ GameObject& fly(engine::Runtime& rt) {
     wall.setLocalEulerAngles(kUpright);
     GameObject& f = s.create("M8Mishen", &wall);
     f.setPosition({0, 0, core::room::kFlyZ});
-    f.addCollider(boxCollider(assets::kFlyBoxCentre, assets::kFlyBoxSize));
+    f.addCollider(boxCollider(assets::kFlyBoxCenter, assets::kFlyBoxSize));
     addParts(s, f, assets::flyModel(rt.resources()));
     s.addBehaviour<uprMishen8>(f);
     return f;

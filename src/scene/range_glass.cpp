@@ -81,15 +81,15 @@ void balloon(engine::Runtime& rt) {
     string.addRenderer(balloonStringMesh(res), look({0.92f, 0.92f, 0.90f, 1}));
 
     // Its middle as the shooter sees it, on the face toward him.
-    GameObject& centre = s.create("mishenDan", &ball);
-    centre.localPosition = {0, 0, -kBalloonRadius};
-    b.mishenDan = &centre;
+    GameObject& center = s.create("mishenDan", &ball);
+    center.localPosition = {0, 0, -kBalloonRadius};
+    b.mishenDan = &center;
 }
 
 // A rig at the world origin, unturned and unscaled, so the pieces' local places are offsets from the burst
 // centre; the pieces wait parked until the first burst.
 template <typename Burst>
-Burst& shardBurst(engine::Runtime& rt, const std::string& name, engine::Color colour, float size) {
+Burst& shardBurst(engine::Runtime& rt, const std::string& name, engine::Color color, float size) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create(name);
     rig.addSound();
@@ -97,7 +97,7 @@ Burst& shardBurst(engine::Runtime& rt, const std::string& name, engine::Color co
     for (int n = 0; n < range::kShardCount; ++n) {
         GameObject& piece = s.create("oskolok_" + std::to_string(n + 1), &rig);
         piece.localPosition = core::room::kParking;
-        piece.addRenderer(assets::shardMesh(rt.resources(), n % 3, size), look(colour));
+        piece.addRenderer(assets::shardMesh(rt.resources(), n % 3, size), look(color));
         b.oskolok[n] = &piece;
     }
     return b;
@@ -109,7 +109,7 @@ void buildRangeGlass(engine::Runtime& rt) {
     bottle(rt);
     balloon(rt);
 
-    shardBurst<uprOskolki>(rt, "uprOskolki", kPlateColour, 0.11f).oskolkiSound = assets::shardLandClip(rt.resources());
+    shardBurst<uprOskolki>(rt, "uprOskolki", kPlateColor, 0.11f).oskolkiSound = assets::shardLandClip(rt.resources());
     shardBurst<uprOskolkiBut>(rt, "uprOskolkiBut", kBottleGlass, 0.09f).butilkaSound =
         assets::bottleBreakClip(rt.resources());
 }
