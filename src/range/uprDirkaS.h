@@ -6,7 +6,6 @@
 
 class uprDirkaS : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline int NomDir;  // mark request: 1..15 places that hole, 16 clears the pool, 0 idle
     static inline float DirX;  // where the requested hole goes
     static inline float DirY;

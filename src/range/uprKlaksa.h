@@ -6,7 +6,6 @@
 
 class uprKlaksa : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline int NomKl;  // mark request: 1..15 places that blot, 16 clears the pool, 0 idle
     static inline float KlX;  // where the requested blot goes
     static inline float KlY;
