@@ -39,6 +39,14 @@ Written written() {
             uprDirkaS::DirY,         uprDirkaS::DirZ,       rezultat::sost_Object_New};
 }
 
+// The paper target, its ten at kCenter.
+void paperTarget(ShotBench& b) {
+    b.rules.M1Mishen = &b.slab("M1Mishen", kCenter);
+    uprMishen1::mish10X = kCenter.x;
+    uprMishen1::mish10Y = kCenter.y;
+    uprMishen1::mish10Z = kCenter.z;
+}
+
 void expectRangeHole(int slot, Vec3 at) {
     EXPECT_EQ(uprDirkaS::NomDir, slot);
     EXPECT_FLOAT_EQ(uprDirkaS::DirX, at.x);
@@ -50,10 +58,7 @@ void expectRangeHole(int slot, Vec3 at) {
 
 TEST(ShotRules, NoRequestCastsNoRay) {
     ShotBench b;
-    b.rules.M1Mishen = &b.slab("M1Mishen", kCenter);
-    uprMishen1::mish10X = kCenter.x;
-    uprMishen1::mish10Y = kCenter.y;
-    uprMishen1::mish10Z = kCenter.z;
+    paperTarget(b);
     b.shot.setPosition({0, 1.6f, 10});
     const Written before = written();
     b.run.frames(3);
@@ -85,10 +90,7 @@ TEST(ShotRules, PaperTargetScoresByRingsAndBandBoundsScoreHigher) {
     };
     for (const auto& [off, points] : cases) {
         ShotBench b;
-        b.rules.M1Mishen = &b.slab("M1Mishen", kCenter);
-        uprMishen1::mish10X = kCenter.x;
-        uprMishen1::mish10Y = kCenter.y;
-        uprMishen1::mish10Z = kCenter.z;
+        paperTarget(b);
         basicModule::tekScore = 12;
         basicModule::kolPatron = 6;
         const Vec3 at{kCenter.x + off, kCenter.y, kCenter.z};
@@ -265,15 +267,14 @@ TEST(ShotRules, TheFlyLeavesABlotOnTheBackWall) {
 }
 
 TEST(ShotRules, RoomSurfacesGetAHoleWhereTheyWereHit) {
-    for (const char* name : {"fpotolok", "balka", "stena_z", "ekran", "brevna"}) {
+    using Ref = GameObject* raschetPuli::*;
+    const std::pair<const char*, Ref> surfaces[] = {
+        {"fpotolok", &raschetPuli::fpotolok}, {"balka", &raschetPuli::balka},   {"stena_z", &raschetPuli::stena_z},
+        {"ekran", &raschetPuli::ekran},       {"brevna", &raschetPuli::brevna},
+    };
+    for (const auto& [name, ref] : surfaces) {
         ShotBench b;
-        GameObject& surface = b.slab(name, {0, 1.3f, 12}, {4, 4, 0.2f});
-        b.rules.fpotolok = b.rules.balka = b.rules.stena_z = b.rules.ekran = b.rules.brevna = nullptr;
-        if (std::string(name) == "fpotolok") b.rules.fpotolok = &surface;
-        if (std::string(name) == "balka") b.rules.balka = &surface;
-        if (std::string(name) == "stena_z") b.rules.stena_z = &surface;
-        if (std::string(name) == "ekran") b.rules.ekran = &surface;
-        if (std::string(name) == "brevna") b.rules.brevna = &surface;
+        b.rules.*ref = &b.slab(name, {0, 1.3f, 12}, {4, 4, 0.2f});
         basicModule::kolPatron = 14;
         b.fireAt({0.3f, 1.2f, 12});
         expectRangeHole(15, {0.3f, 1.2f, 12});  // the hit's own depth, not the back wall's
@@ -334,10 +335,7 @@ TEST(ShotRules, TheMarkSlotIsTheCartridgesLeftPlusOne) {
     const std::pair<int, int> cases[] = {{14, 15}, {8, 9}, {0, 1}, {15, 0}, {-1, 0}, {2147483647, 0}};
     for (const auto& [left, slot] : cases) {
         ShotBench b;
-        b.rules.M1Mishen = &b.slab("M1Mishen", kCenter);
-        uprMishen1::mish10X = kCenter.x;
-        uprMishen1::mish10Y = kCenter.y;
-        uprMishen1::mish10Z = kCenter.z;
+        paperTarget(b);
         basicModule::kolPatron = left;
         b.fireAt(kCenter);
         EXPECT_EQ(uprDirkaS::NomDir, slot) << left;
