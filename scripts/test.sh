@@ -12,9 +12,9 @@ if [ "$kind" = sanitize ]; then
   driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
   [ -f "$driver" ] && export LD_PRELOAD="$driver${LD_PRELOAD:+ $LD_PRELOAD}"
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/scripts/lsan-gl-driver.supp:print_suppressions=0"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/sanitize/lsan-gl-driver.supp:print_suppressions=0"
 fi
 if [ "$kind" = thread ]; then
-  export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$PWD/scripts/tsan-gl-driver.supp:print_suppressions=0"
+  export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$PWD/tests/sanitize/tsan-gl-driver.supp:print_suppressions=0"
 fi
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -6,15 +6,15 @@
 #include "engine/runtime.h"
 
 void joyCentr::Start() {
-    const ScreenScale s = screenScale();
+    const core::ScreenScale s = core::screenScale();
     screenW = s.screenW;
     koefW = s.koefW;
     picture().rect = s.squareRect(-49, -49, 98, 98);
 }
 
 void joyCentr::Update() {
-    if (applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled) && sost_Object_Tek)
-        placeAnchor(gameObject(), stickCentreX(), kStickCentreY);
+    if (core::applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled) && sost_Object_Tek)
+        aiming::placeAnchor(gameObject(), aiming::stickCenterX(), aiming::kStickCenterY);
     // The knob is not held to the base: it sits wherever the aiming input put it.
-    if (sost_Object_Tek) placeAnchor(gameObject(), upravlenie::tek_PozX, upravlenie::tek_PozY);
+    if (sost_Object_Tek) aiming::placeAnchor(gameObject(), upravlenie::tek_PozX, upravlenie::tek_PozY);
 }

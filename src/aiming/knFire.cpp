@@ -6,7 +6,7 @@
 #include "engine/runtime.h"
 
 void knFire::Start() {
-    const ScreenScale s = screenScale();
+    const core::ScreenScale s = core::screenScale();
     screenW = s.screenW;
     koefW = s.koefW;
     picture().rect = s.squareRect(-48, -48, 96, 96);
@@ -15,7 +15,7 @@ void knFire::Start() {
 void knFire::Update() {
     if (sost_Object_New == sost_Object_Tek) return;
     // The label follows the language only at a show or a hide.
-    picture().texture = languageIsRussian() ? textureRus : textureEng;
-    applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled);
-    if (sost_Object_Tek) placeAnchor(gameObject(), fireButtonX(), kStickCentreY);
+    picture().texture = core::languageIsRussian() ? textureRus : textureEng;
+    core::applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled);
+    if (sost_Object_Tek) aiming::placeAnchor(gameObject(), aiming::fireButtonX(), aiming::kStickCenterY);
 }

@@ -6,7 +6,6 @@
 
 class knFire : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request, set by the aiming input
 
     static void ClassInit() { sost_Object_New = false; }

@@ -2,7 +2,9 @@
 
 #include "core/basicModule.h"
 
-float stickCentreX() { return basicModule::joyMesto != 0 ? 0.2f : 0.8f; }
+namespace aiming {
+
+float stickCenterX() { return basicModule::joyMesto != 0 ? 0.2f : 0.8f; }
 
 float fireButtonX() { return basicModule::joyMesto != 0 ? 0.85f : 0.15f; }
 
@@ -10,3 +12,5 @@ void placeAnchor(engine::GameObject& element, float x, float y) {
     element.localPosition.x = x;
     element.localPosition.y = y;
 }
+
+}  // namespace aiming

@@ -13,10 +13,12 @@ void uprCamera::Update() {
     o.setRotation(engine::euler(-upravlenie::tekUgolX, upravlenie::tekUgolY, 0.0f));
 
     // 10 units a second either way, landing exactly on the distance's depth; any other distance stays put.
-    if (basicModule::fireDistance == 25 && cameraPozitionZ > room::kFarEyeZ) cameraPozitionZ += -10.0f * dt;
-    if (basicModule::fireDistance == 25 && cameraPozitionZ < room::kFarEyeZ) cameraPozitionZ = room::kFarEyeZ;
-    if (basicModule::fireDistance == 15 && cameraPozitionZ < room::kNearEyeZ) cameraPozitionZ += 10.0f * dt;
-    if (basicModule::fireDistance == 15 && cameraPozitionZ > room::kNearEyeZ) cameraPozitionZ = room::kNearEyeZ;
+    if (basicModule::fireDistance == 25 && cameraPozitionZ > core::room::kFarEyeZ) cameraPozitionZ += -10.0f * dt;
+    if (basicModule::fireDistance == 25 && cameraPozitionZ < core::room::kFarEyeZ)
+        cameraPozitionZ = core::room::kFarEyeZ;
+    if (basicModule::fireDistance == 15 && cameraPozitionZ < core::room::kNearEyeZ) cameraPozitionZ += 10.0f * dt;
+    if (basicModule::fireDistance == 15 && cameraPozitionZ > core::room::kNearEyeZ)
+        cameraPozitionZ = core::room::kNearEyeZ;
 
     const engine::Vec3 p = o.position();
     o.setPosition({p.x, p.y, cameraPozitionZ});

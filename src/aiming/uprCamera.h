@@ -6,10 +6,9 @@
 
 class uprCamera : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline float cameraPozitionZ;  // world z of the camera
 
-    static void ClassInit() { cameraPozitionZ = room::kNearEyeZ; }
+    static void ClassInit() { cameraPozitionZ = core::room::kNearEyeZ; }
 
     void Update() override;
 

@@ -28,7 +28,6 @@ protected:
 template <int N>
 class uprGilza : public uprGilzaBase {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline int sost_Object_New;  // casing state: 0 docked, 1 eject, 2 flying, 3 at rest
 
     static void ClassInit() { sost_Object_New = 0; }

@@ -5,7 +5,7 @@
 #include "engine/runtime.h"
 
 void uprIndPatronBase::Start() {
-    const ScreenScale s = screenScale();
+    const core::ScreenScale s = core::screenScale();
     screenW = s.screenW;
     screenH = s.screenH;
     koefW = s.koefW;
@@ -16,5 +16,5 @@ void uprIndPatronBase::Start() {
 void uprIndPatronBase::Update() {
     bool& r = request();
     r = basicModule::faza_Game > 1 && basicModule::kolPatron >= number();
-    applyShowRequest(r, sost_Object_Tek, picture().enabled);
+    core::applyShowRequest(r, sost_Object_Tek, picture().enabled);
 }

@@ -23,7 +23,6 @@ private:
 template <int N>
 class uprIndPatron : public uprIndPatronBase {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request, computed by the icon every frame
 
     static void ClassInit() { sost_Object_New = false; }

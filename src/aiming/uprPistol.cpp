@@ -30,11 +30,11 @@ void ejectCasing(int number, std::integer_sequence<int, N...>) {
 void uprPistol::Start() { showModel(); }
 
 void uprPistol::showModel() {
-    const std::array<engine::GameObject*, kPistolCount> models{PistolBeretta, PistolLuger, PistolColt, PistolPM,
-                                                               PistolDesert};
+    const std::array<engine::GameObject*, core::kPistolCount> models{PistolBeretta, PistolLuger, PistolColt, PistolPM,
+                                                                     PistolDesert};
     const int p = basicModule::selectPistol;
-    if (p < 0 || p >= kPistolCount) return;
-    for (int i = 0; i < kPistolCount; ++i) show(models[static_cast<size_t>(i)], i == p);
+    if (p < 0 || p >= core::kPistolCount) return;
+    for (int i = 0; i < core::kPistolCount; ++i) show(models[static_cast<size_t>(i)], i == p);
 }
 
 engine::Quat uprPistol::swayRotation(float pitch) const {
@@ -127,7 +127,7 @@ void uprPistol::firingPhase() {
             polZatvorNew = 2;
             fazaVistrel = 4;
             fazaOtdacha = 1;
-            ejectCasing(basicModule::kolPatron + 1, std::make_integer_sequence<int, kLargestMagazine>{});
+            ejectCasing(basicModule::kolPatron + 1, std::make_integer_sequence<int, core::kLargestMagazine>{});
             break;
         case 4:
             zadMehanizm += dt;

@@ -6,7 +6,6 @@
 
 class uprPistol : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool podPistolTek;  // the raise request the pistol last reached
     static inline int fazaVistrel;    // firing phase 0..5; a trigger sets 1
     static inline int fazaOtdacha;    // recoil phase 0..2

@@ -10,7 +10,6 @@ class uprSmoke1 : public engine::Behaviour {
 public:
     static constexpr int kPuffs = 30;
 
-    // Start values in ClassInit, which every run calls first.
     static inline bool aktive_Object;  // request: start a burst
     static inline bool anim_Object;    // a burst is running
 

@@ -71,11 +71,11 @@ void upravlenie::Update() {
             joyCentr::sost_Object_New = true;
             joyStrelki::sost_Object_New = true;
             if (basicModule::fireMetod == 1) knFire::sost_Object_New = true;
-            nach_PozX = tek_PozX = stickCentreX();
-            nach_PozY = tek_PozY = kStickCentreY;
+            nach_PozX = tek_PozX = aiming::stickCenterX();
+            nach_PozY = tek_PozY = aiming::kStickCenterY;
             otkl_JoyX = otkl_JoyY = 0.0f;
             tekUgolX = tekUgolY = 0.0f;  // the goal angles and the freeze timer stay as they are
-            knop_PozX = fireButtonX();
+            knop_PozX = aiming::fireButtonX();
             koefUgol = basicModule::fireDistance == 15 ? 350.0f : 250.0f;
         } else {
             joyCentr::sost_Object_New = false;
@@ -154,7 +154,8 @@ void upravlenie::stickStep() {
 void upravlenie::trigger() {
     uprPistol::fazaVistrel = 1;
     if (!basicModule::soundOn) return;
-    const std::array<engine::SoundClip*, kPistolCount> clips{berettaSound, lugerSound, coltSound, PMSound, DesertSound};
+    const std::array<engine::SoundClip*, core::kPistolCount> clips{berettaSound, lugerSound, coltSound, PMSound,
+                                                                   DesertSound};
     const int p = basicModule::selectPistol;
-    if (p >= 0 && p < kPistolCount) playOneShot(clips[static_cast<size_t>(p)], 1.0f);
+    if (p >= 0 && p < core::kPistolCount) playOneShot(clips[static_cast<size_t>(p)], 1.0f);
 }

@@ -9,7 +9,6 @@
 
 class upravlenie : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request of the aiming controls, set by the held pistol
     static inline float nach_PozX;       // stick centre, screen fractions
     static inline float nach_PozY;

@@ -16,13 +16,13 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 // A face of columns x rows cells; right and up are half its width and height.
-void addQuadFace(Mesh& m, Vec3 centre, Vec3 right, Vec3 up, Vec3 normal, Vec2 uvSize, int columns = 1, int rows = 1) {
+void addQuadFace(Mesh& m, Vec3 center, Vec3 right, Vec3 up, Vec3 normal, Vec2 uvSize, int columns = 1, int rows = 1) {
     auto base = static_cast<std::uint32_t>(m.vertices.size());
     for (int j = 0; j <= rows; ++j)
         for (int i = 0; i <= columns; ++i) {
             float s = static_cast<float>(i) / static_cast<float>(columns);
             float t = static_cast<float>(j) / static_cast<float>(rows);
-            m.vertices.push_back({centre + right * (2 * s - 1) + up * (2 * t - 1), normal, uvSize * Vec2(s, t)});
+            m.vertices.push_back({center + right * (2 * s - 1) + up * (2 * t - 1), normal, uvSize * Vec2(s, t)});
         }
     auto row = static_cast<std::uint32_t>(columns + 1);
     for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(rows); ++j)
@@ -51,7 +51,7 @@ void orient(Mesh& m) {
 }
 
 void addDisc(Mesh& m, float radius, int segments, float y, Vec3 normal) {
-    auto centre = static_cast<std::uint32_t>(m.vertices.size());
+    auto center = static_cast<std::uint32_t>(m.vertices.size());
     m.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
     for (int i = 0; i <= segments; ++i) {
         float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
@@ -59,8 +59,8 @@ void addDisc(Mesh& m, float radius, int segments, float y, Vec3 normal) {
         m.vertices.push_back({{radius * c, y, radius * s}, normal, {0.5f + 0.5f * c, 0.5f + 0.5f * s}});
     }
     for (int i = 0; i < segments; ++i)
-        m.indices.insert(m.indices.end(), {centre, centre + 1 + static_cast<std::uint32_t>(i),
-                                           centre + 2 + static_cast<std::uint32_t>(i)});
+        m.indices.insert(m.indices.end(), {center, center + 1 + static_cast<std::uint32_t>(i),
+                                           center + 2 + static_cast<std::uint32_t>(i)});
 }
 }  // namespace
 
@@ -195,49 +195,49 @@ engine::Mesh* unitQuad(engine::Resources& r) {
 }
 
 namespace {
-engine::Collider colliderOf(engine::ColliderShape shape, Vec3 centre, Vec3 eulerDegrees) {
+engine::Collider colliderOf(engine::ColliderShape shape, Vec3 center, Vec3 eulerDegrees) {
     engine::Collider c;
     c.shape = shape;
-    c.center = centre;
+    c.center = center;
     c.rotation = engine::euler(eulerDegrees);
     return c;
 }
 }  // namespace
 
-engine::Collider boxCollider(Vec3 centre, Vec3 size, Vec3 eulerDegrees) {
-    engine::Collider c = colliderOf(engine::ColliderShape::Box, centre, eulerDegrees);
+engine::Collider boxCollider(Vec3 center, Vec3 size, Vec3 eulerDegrees) {
+    engine::Collider c = colliderOf(engine::ColliderShape::Box, center, eulerDegrees);
     c.size = size;
     return c;
 }
 
-engine::Collider cylinderCollider(Vec3 centre, float radius, float height, Vec3 eulerDegrees) {
-    engine::Collider c = colliderOf(engine::ColliderShape::Cylinder, centre, eulerDegrees);
+engine::Collider cylinderCollider(Vec3 center, float radius, float height, Vec3 eulerDegrees) {
+    engine::Collider c = colliderOf(engine::ColliderShape::Cylinder, center, eulerDegrees);
     c.radius = radius;
     c.height = height;
     return c;
 }
 
-engine::Collider ellipsoidCollider(Vec3 centre, Vec3 diameters) {
-    engine::Collider c = colliderOf(engine::ColliderShape::Ellipsoid, centre, {0, 0, 0});
+engine::Collider ellipsoidCollider(Vec3 center, Vec3 diameters) {
+    engine::Collider c = colliderOf(engine::ColliderShape::Ellipsoid, center, {0, 0, 0});
     c.size = diameters;
     return c;
 }
 
-Solid& Solid::box(Vec3 centre, Vec3 size, Vec3 eulerDegrees) {
-    append(mesh, assets::box("part", size), place(centre, eulerDegrees));
-    colliders.push_back(boxCollider(centre, size, eulerDegrees));
+Solid& Solid::box(Vec3 center, Vec3 size, Vec3 eulerDegrees) {
+    append(mesh, assets::box("part", size), place(center, eulerDegrees));
+    colliders.push_back(boxCollider(center, size, eulerDegrees));
     return *this;
 }
 
-Solid& Solid::cylinder(Vec3 centre, float radius, float height, Vec3 eulerDegrees, int segments) {
-    append(mesh, assets::cylinder("part", radius, height, segments), place(centre, eulerDegrees));
-    colliders.push_back(cylinderCollider(centre, radius, height, eulerDegrees));
+Solid& Solid::cylinder(Vec3 center, float radius, float height, Vec3 eulerDegrees, int segments) {
+    append(mesh, assets::cylinder("part", radius, height, segments), place(center, eulerDegrees));
+    colliders.push_back(cylinderCollider(center, radius, height, eulerDegrees));
     return *this;
 }
 
-Solid& Solid::ellipsoid(Vec3 centre, Vec3 diameters, int rings, int segments) {
-    append(mesh, sphere("part", 0.5f, rings, segments), place(centre, {0, 0, 0}, diameters));
-    colliders.push_back(ellipsoidCollider(centre, diameters));
+Solid& Solid::ellipsoid(Vec3 center, Vec3 diameters, int rings, int segments) {
+    append(mesh, sphere("part", 0.5f, rings, segments), place(center, {0, 0, 0}, diameters));
+    colliders.push_back(ellipsoidCollider(center, diameters));
     return *this;
 }
 

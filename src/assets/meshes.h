@@ -33,10 +33,10 @@ void append(engine::Mesh& into, const engine::Mesh& part, const engine::Mat4& tr
 
 // Colliders of those shapes in an object's own frame, posed as for `place`; a cylinder stands along y
 // before its turn.
-engine::Collider boxCollider(engine::Vec3 centre, engine::Vec3 size, engine::Vec3 eulerDegrees = {0, 0, 0});
-engine::Collider cylinderCollider(engine::Vec3 centre, float radius, float height,
+engine::Collider boxCollider(engine::Vec3 center, engine::Vec3 size, engine::Vec3 eulerDegrees = {0, 0, 0});
+engine::Collider cylinderCollider(engine::Vec3 center, float radius, float height,
                                   engine::Vec3 eulerDegrees = {0, 0, 0});
-engine::Collider ellipsoidCollider(engine::Vec3 centre, engine::Vec3 diameters);
+engine::Collider ellipsoidCollider(engine::Vec3 center, engine::Vec3 diameters);
 
 // A model of boxes, cylinders and ellipsoids together with colliders of the same shapes, so that what a shot
 // meets is what is drawn. Poses as for the colliders.
@@ -44,10 +44,10 @@ struct Solid {
     engine::Mesh mesh;
     std::vector<engine::Collider> colliders;
 
-    Solid& box(engine::Vec3 centre, engine::Vec3 size, engine::Vec3 eulerDegrees = {0, 0, 0});
-    Solid& cylinder(engine::Vec3 centre, float radius, float height, engine::Vec3 eulerDegrees = {0, 0, 0},
+    Solid& box(engine::Vec3 center, engine::Vec3 size, engine::Vec3 eulerDegrees = {0, 0, 0});
+    Solid& cylinder(engine::Vec3 center, float radius, float height, engine::Vec3 eulerDegrees = {0, 0, 0},
                     int segments = 24);
-    Solid& ellipsoid(engine::Vec3 centre, engine::Vec3 diameters, int rings = 12, int segments = 24);
+    Solid& ellipsoid(engine::Vec3 center, engine::Vec3 diameters, int rings = 12, int segments = 24);
 };
 
 // A solid's mesh as the run's mesh of that name, with the solid's colliders.

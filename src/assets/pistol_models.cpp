@@ -37,8 +37,8 @@ public:
     // An axis-aligned box between two corners.
     Shapes& box(Finish f, Vec3 lo, Vec3 hi) { return boxAt(f, (lo + hi) * 0.5f, hi - lo); }
     // A box turned by Euler angles about its centre.
-    Shapes& boxAt(Finish f, Vec3 centre, Vec3 size, Vec3 euler = {0, 0, 0}) {
-        add(f, assets::box("part", size * kMm), place(centre * kMm, euler));
+    Shapes& boxAt(Finish f, Vec3 center, Vec3 size, Vec3 euler = {0, 0, 0}) {
+        add(f, assets::box("part", size * kMm), place(center * kMm, euler));
         return *this;
     }
     // A box on both sides of the middle: x from `x0` to `x1` and from -x1 to -x0.
@@ -46,15 +46,15 @@ public:
         box(f, {x0, lo.y, lo.z}, {x1, hi.y, hi.z});
         return box(f, {-x1, lo.y, lo.z}, {-x0, hi.y, hi.z});
     }
-    // A round bar along z (before `euler`), centred on `centre`.
-    Shapes& rodZ(Finish f, Vec3 centre, float radius, float length, Vec3 euler = {0, 0, 0}, int segments = 20) {
+    // A round bar along z (before `euler`), centred on `center`.
+    Shapes& rodZ(Finish f, Vec3 center, float radius, float length, Vec3 euler = {0, 0, 0}, int segments = 20) {
         add(f, cylinder("part", radius * kMm, length * kMm, segments),
-            place(centre * kMm, euler) * place({0, 0, 0}, {90, 0, 0}));
+            place(center * kMm, euler) * place({0, 0, 0}, {90, 0, 0}));
         return *this;
     }
     // A round bar across the pistol, along x.
-    Shapes& rodX(Finish f, Vec3 centre, float radius, float length, int segments = 16) {
-        add(f, cylinder("part", radius * kMm, length * kMm, segments), place(centre * kMm, {0, 0, 90}));
+    Shapes& rodX(Finish f, Vec3 center, float radius, float length, int segments = 16) {
+        add(f, cylinder("part", radius * kMm, length * kMm, segments), place(center * kMm, {0, 0, 90}));
         return *this;
     }
     // A bar in the pistol's middle plane from (y, z) point a to point b, `width` across and `thick` deep.
@@ -66,13 +66,13 @@ public:
         return boxAt(f, {0, (ya + yb) * 0.5f, (za + zb) * 0.5f}, {width, length, thick}, {angle, 0, 0});
     }
     // A round dot facing the shooter, for the sights.
-    Shapes& dot(Finish f, Vec3 centre, float radius) {
-        add(f, disc("part", radius * kMm, 12), place(centre * kMm));
+    Shapes& dot(Finish f, Vec3 center, float radius) {
+        add(f, disc("part", radius * kMm, 12), place(center * kMm));
         return *this;
     }
     // A dark disc facing forward: the bore seen from the muzzle side.
-    Shapes& bore(Vec3 centre, float radius) {
-        add(kBore, disc("part", radius * kMm, 16), place(centre * kMm, {0, 180, 0}));
+    Shapes& bore(Vec3 center, float radius) {
+        add(kBore, disc("part", radius * kMm, 16), place(center * kMm, {0, 180, 0}));
         return *this;
     }
 
@@ -385,7 +385,7 @@ PistolModel buildPistolModel(engine::Runtime& rt, int pistol, const std::string&
         model.hammerCocked->setActive(false);
     }
 
-    model.centre = (lo + hi) * 0.5f;
+    model.center = (lo + hi) * 0.5f;
     return model;
 }
 

@@ -20,7 +20,7 @@ struct PistolModel {
     engine::GameObject* slideBack = nullptr;
     engine::GameObject* hammerDown = nullptr;    // null for the Luger
     engine::GameObject* hammerCocked = nullptr;  // null for the Luger
-    engine::Vec3 centre{0, 0, 0};                // middle of the model's extent, in the root's frame
+    engine::Vec3 center{0, 0, 0};                // middle of the model's extent, in the root's frame
 };
 
 // Builds the model of pistol number `pistol`, its objects named after `name`, under `parent`, at real size

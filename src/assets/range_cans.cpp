@@ -27,11 +27,11 @@ float smooth(float e0, float e1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-struct TinColours {
+struct TinColors {
     Color base, band, mark;
 };
 
-const TinColours kTins[kCanCount] = {
+const TinColors kTins[kCanCount] = {
     {{0.78f, 0.10f, 0.09f, 1}, {0.96f, 0.94f, 0.90f, 1}, {0.95f, 0.78f, 0.18f, 1}},  // red
     {{0.10f, 0.45f, 0.20f, 1}, {0.92f, 0.90f, 0.80f, 1}, {0.85f, 0.15f, 0.12f, 1}},  // green
     {{0.12f, 0.25f, 0.62f, 1}, {0.90f, 0.92f, 0.95f, 1}, {0.95f, 0.85f, 0.25f, 1}},  // blue
@@ -39,7 +39,7 @@ const TinColours kTins[kCanCount] = {
 };
 
 engine::Texture tin(int can) {
-    const TinColours& c = kTins[can - 1];
+    const TinColors& c = kTins[can - 1];
     engine::Texture t = canvas("banka" + std::to_string(can), kTinWidth, kTinHeight, c.base);
     // Bare, brushed metal at both ends, brighter on the seams.
     for (float y : {0.0f, static_cast<float>(kTinHeight - kRimRows)}) {

@@ -39,8 +39,8 @@ void ball(Mesh& into, Vec3 at, Vec3 diameters) {
 }
 
 // Along z, toward the shooter.
-void rod(Mesh& into, Vec3 centre, float radius, float length) {
-    append(into, cylinder("rod", radius, length, 12), place(centre, {90, 0, 0}));
+void rod(Mesh& into, Vec3 center, float radius, float length) {
+    append(into, cylinder("rod", radius, length, 12), place(center, {90, 0, 0}));
 }
 
 constexpr Vec3 kShoulder[] = {kCowboyShoulderRight, kCowboyShoulderLeft};

@@ -40,7 +40,7 @@ ModelPart cowboyFlash(engine::Resources& r);
 // sits on a wall just behind its origin. About 0.15 long and across its wings.
 std::vector<ModelPart> flyModel(engine::Resources& r);
 // A box around body and wings, in the same frame.
-inline constexpr engine::Vec3 kFlyBoxCentre{0.0f, -0.022f, -0.012f};
+inline constexpr engine::Vec3 kFlyBoxCenter{0.0f, -0.022f, -0.012f};
 inline constexpr engine::Vec3 kFlyBoxSize{0.15f, 0.05f, 0.165f};
 
 // What a hit leaves of the fly on the wall: a squashed fly in a dark splash, a picture on a square 0.15

@@ -73,24 +73,24 @@ engine::Mesh* balloonStringMesh(engine::Resources& r) {
     });
 }
 
-engine::Texture* balloonTexture(engine::Resources& r, int colour) {
-    static const Color kColours[] = {
+engine::Texture* balloonTexture(engine::Resources& r, int color) {
+    static const Color kColors[] = {
         {0.86f, 0.08f, 0.10f, 1},  // red
         {0.68f, 0.42f, 0.86f, 1},  // lilac
         {0.14f, 0.68f, 0.20f, 1},  // green
         {0.12f, 0.32f, 0.90f, 1},  // blue
     };
     static const char* const kNames[] = {"sharTexturKr", "sharTexturSr", "sharTexturZe", "sharTexturSi"};
-    if (colour < 0 || colour > 3) colour = 0;
-    const Color base = kColours[colour];
-    return cachedTexture(r, kNames[colour], [colour, base] {
-        engine::Texture t = canvas(kNames[colour], 128, 64);
+    if (color < 0 || color > 3) color = 0;
+    const Color base = kColors[color];
+    return cachedTexture(r, kNames[color], [color, base] {
+        engine::Texture t = canvas(kNames[color], 128, 64);
         // Darker underneath, and a soft sheen of the lamps up to the left of the face toward the shooter
         // (the face toward the shooter is three quarters round the picture).
         verticalGradient(t, Color(glm::vec3(base) * 0.55f, 1), Color(glm::min(glm::vec3(base) * 1.15f, 1.0f), 1));
         fillEllipse(t, 88, 44, 10, 8, {1, 1, 1, 0.22f});
         fillEllipse(t, 87, 46, 4, 3, {1, 1, 1, 0.45f});
-        modulateNoise(t, 0.02f, 16, 1, 17 + static_cast<std::uint32_t>(colour));
+        modulateNoise(t, 0.02f, 16, 1, 17 + static_cast<std::uint32_t>(color));
         return t;
     });
 }

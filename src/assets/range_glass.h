@@ -34,7 +34,7 @@ SolidModel balloon(engine::Resources& r);
 // The balloon's string, down from its origin.
 engine::Mesh* balloonStringMesh(engine::Resources& r);
 // Colour 0 red, 1 lilac, 2 green, 3 blue.
-engine::Texture* balloonTexture(engine::Resources& r, int colour);
+engine::Texture* balloonTexture(engine::Resources& r, int color);
 
 // Three shapes of flat, triangular piece, `size` across.
 engine::Mesh* shardMesh(engine::Resources& r, int shape, float size);

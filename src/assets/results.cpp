@@ -30,11 +30,11 @@ float segmentDistance(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
 struct Star {
     std::array<engine::Vec2, 10> corners;
 
-    Star(engine::Vec2 centre, float outer, float inner) {
+    Star(engine::Vec2 center, float outer, float inner) {
         for (size_t i = 0; i < corners.size(); ++i) {
             const float a = glm::radians(90.0f + 36.0f * static_cast<float>(i));
             const float r = i % 2 ? inner : outer;
-            corners[i] = centre + engine::Vec2(std::cos(a), std::sin(a)) * r;
+            corners[i] = center + engine::Vec2(std::cos(a), std::sin(a)) * r;
         }
     }
 
@@ -53,15 +53,15 @@ struct Star {
 // One star with a rim: the body shades from `low` at the bottom to `high` at the top.
 Texture starSprite(Color low, Color high, Color rim) {
     Texture t = canvas("star", kSprite, kSprite);
-    const engine::Vec2 centre{kSprite * 0.5f, kSprite * 0.5f - 4.0f};
-    const Star star(centre, kOuter, kInner);
+    const engine::Vec2 center{kSprite * 0.5f, kSprite * 0.5f - 4.0f};
+    const Star star(center, kOuter, kInner);
     for (int y = 0; y < t.height; ++y)
         for (int x = 0; x < t.width; ++x) {
             const engine::Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const float d = star.distance(p);
             const float body = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (body <= 0) continue;
-            const float up = std::clamp((p.y - centre.y + kOuter) / (2 * kOuter), 0.0f, 1.0f);
+            const float up = std::clamp((p.y - center.y + kOuter) / (2 * kOuter), 0.0f, 1.0f);
             blendPixel(t, x, y, low + (high - low) * up, body);
             blendPixel(t, x, y, rim, std::clamp(2.5f - std::fabs(d + 2.0f), 0.0f, 1.0f));
         }

@@ -86,18 +86,18 @@ engine::Mesh* surfaceMesh(engine::Resources& r, const std::string& name, Vec3 si
     return cachedMesh(r, name, [&] { return box(name, size, uvPerUnit, cell); });
 }
 
-engine::Mesh* shellMesh(engine::Resources& r, const std::string& name, Vec3 centre, Vec3 size, float uvPerUnit,
+engine::Mesh* shellMesh(engine::Resources& r, const std::string& name, Vec3 center, Vec3 size, float uvPerUnit,
                         Vec3 cell, Vec3 inside) {
-    return cachedMesh(r, name, [&] { return insideFaces(box(name, size, uvPerUnit, cell), centre, inside); });
+    return cachedMesh(r, name, [&] { return insideFaces(box(name, size, uvPerUnit, cell), center, inside); });
 }
 
-engine::Mesh insideFaces(const engine::Mesh& box, Vec3 boxCentre, Vec3 inside) {
+engine::Mesh insideFaces(const engine::Mesh& box, Vec3 boxCenter, Vec3 inside) {
     engine::Mesh m;
     m.name = box.name;
     std::vector<std::uint32_t> index(box.vertices.size(), UINT32_MAX);
     for (size_t i = 0; i + 2 < box.indices.size(); i += 3) {
         const engine::Vertex& first = box.vertices[box.indices[i]];
-        if (glm::dot(boxCentre + first.position - inside, first.normal) >= 0) continue;
+        if (glm::dot(boxCenter + first.position - inside, first.normal) >= 0) continue;
         for (size_t k = i; k < i + 3; ++k) {
             std::uint32_t& to = index[box.indices[k]];
             if (to == UINT32_MAX) {

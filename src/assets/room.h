@@ -28,12 +28,12 @@ engine::Texture* ceilingTexture(engine::Resources& r);
 // its faces cut into `cell`s.
 engine::Mesh* surfaceMesh(engine::Resources& r, const std::string& name, engine::Vec3 size, float uvPerUnit,
                           engine::Vec3 cell);
-// A surface of the room's shell, the box standing at `centre`: the room is only ever seen from inside, so
+// A surface of the room's shell, the box standing at `center`: the room is only ever seen from inside, so
 // of its faces only those toward the point `inside` are kept.
-engine::Mesh* shellMesh(engine::Resources& r, const std::string& name, engine::Vec3 centre, engine::Vec3 size,
+engine::Mesh* shellMesh(engine::Resources& r, const std::string& name, engine::Vec3 center, engine::Vec3 size,
                         float uvPerUnit, engine::Vec3 cell, engine::Vec3 inside);
-// The triangles of `box`, standing at `boxCentre`, that face the point `inside`.
-engine::Mesh insideFaces(const engine::Mesh& box, engine::Vec3 boxCentre, engine::Vec3 inside);
+// The triangles of `box`, standing at `boxCenter`, that face the point `inside`.
+engine::Mesh insideFaces(const engine::Mesh& box, engine::Vec3 boxCenter, engine::Vec3 inside);
 
 // `logs` logs of `radius`, `length` long across x, heaped on one another from their origin up.
 engine::Mesh* logPileMesh(engine::Resources& r, const std::string& name, float length, int logs, float radius);

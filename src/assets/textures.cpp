@@ -161,11 +161,11 @@ void verticalGradient(Texture& t, Color bottom, Color top) {
     }
 }
 
-void radialGradient(Texture& t, float cx, float cy, float radius, Color centre, Color edge) {
+void radialGradient(Texture& t, float cx, float cy, float radius, Color center, Color edge) {
     for (int y = 0; y < t.height; ++y)
         for (int x = 0; x < t.width; ++x) {
             float d = length2d(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
-            setPixel(t, x, y, glm::mix(centre, edge, radius > 0 ? clamp01(d / radius) : 1.0f));
+            setPixel(t, x, y, glm::mix(center, edge, radius > 0 ? clamp01(d / radius) : 1.0f));
         }
 }
 

@@ -33,7 +33,7 @@ void drawLine(Texture& t, float x0, float y0, float x1, float y1, float lineWidt
 
 // Gradients replace the colour and keep nothing of what was there.
 void verticalGradient(Texture& t, Color bottom, Color top);
-void radialGradient(Texture& t, float cx, float cy, float radius, Color centre, Color edge);
+void radialGradient(Texture& t, float cx, float cy, float radius, Color center, Color edge);
 
 // Tiling value noise in 0..1: `cells` lattice cells across the picture, octaves halve in size.
 float fractalNoise(float u, float v, int cells, int octaves, std::uint32_t seed);

@@ -6,7 +6,6 @@
 
 class BuferCJ {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool BannerDel;       // request: destroy the banner
     static inline bool BannerOn;        // request: show the banner at the bottom of the screen
     static inline bool BannerOff;       // request: hide the banner

@@ -93,7 +93,7 @@ void basicModule::ClassInit() {
     flagBannerOn = false;
     flagFullBannerOn = false;
     for (const Setting& s : kSettings) s.start();
-    records = RecordTable{};
+    records = core::RecordTable{};
 }
 
 void basicModule::Awake() {
@@ -105,7 +105,7 @@ void basicModule::Start() { ciklFullBaner = 0; }
 
 void basicModule::Update() {
     if (faza_Game == 0) {
-        setMenuGroupShown(true);
+        menu::setMenuGroupShown(true);
         score::sost_Object_New = false;
         rezultat::sost_Object_New = false;
         faza_Game = 1;
@@ -133,7 +133,7 @@ void basicModule::Update() {
         if (backKeyHeld()) gameExit = true;
     }
     if (faza_Game == 2) {
-        setMenuGroupShown(false);
+        menu::setMenuGroupShown(false);
         score::sost_Object_New = true;
         faza_Game = 3;
         BuferCJ::BannerOff = true;
@@ -158,10 +158,10 @@ void basicModule::LoadDannie() {
     engine::KeyValueStore& store = engine::store();
     for (const Setting& s : kSettings) s.load(store);
 
-    for (int i = 0; i < RecordTable::kFields; ++i) {
-        const std::string& key = RecordTable::key(i);
+    for (int i = 0; i < core::RecordTable::kFields; ++i) {
+        const std::string& key = core::RecordTable::key(i);
         const bool present = store.has(key);
-        if (RecordTable::holdsScore(i)) {
+        if (core::RecordTable::holdsScore(i)) {
             records.score(i) = present ? store.getInt(key) : 0;
             if (!present) store.setInt(key, 0);
         } else {
@@ -176,10 +176,10 @@ void basicModule::SaveDannie() {
     for (const Setting& s : kSettings) s.storeForm();
     for (const Setting& s : kSettings) s.save(store);
 
-    for (int i = 0; i < RecordTable::kFields; ++i) {
-        if (RecordTable::holdsScore(i))
-            store.setInt(RecordTable::key(i), records.score(i));
+    for (int i = 0; i < core::RecordTable::kFields; ++i) {
+        if (core::RecordTable::holdsScore(i))
+            store.setInt(core::RecordTable::key(i), records.score(i));
         else
-            store.setFloat(RecordTable::key(i), records.time(i));
+            store.setFloat(core::RecordTable::key(i), records.time(i));
     }
 }

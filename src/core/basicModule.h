@@ -10,7 +10,6 @@
 
 class basicModule : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline std::string Lanquage;   // the system language's English name
     static inline int faza_Game;          // 0 entering the menu, 1 menu, 2 starting a series, 3 series
     static inline bool podPistol;         // raise request of the held pistol
@@ -40,7 +39,7 @@ public:
     static inline int vibrOn;        // stored form of vibroOn
     static inline int selectPistol;  // the pistol, by its place in kPistols
 
-    static inline RecordTable records;  // the 320 record fields; reach a pair through selectRecordPair
+    static inline core::RecordTable records;  // the 320 record fields; reach a pair through selectRecordPair
 
     static void ClassInit();
 

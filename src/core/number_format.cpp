@@ -5,6 +5,8 @@
 
 #include "engine/runtime.h"
 
+namespace core {
+
 std::string formatInt(int value) {
     char buf[16];
     auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
@@ -24,3 +26,5 @@ std::string formatF1(float value, std::string_view decimalSeparator) {
     digits.insert(digits.size() - 1, decimalSeparator);
     return tenths < 0 ? "-" + digits : digits;
 }
+
+}  // namespace core

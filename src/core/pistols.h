@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 struct PistolKind {
     std::string_view name;
     int magazine;
@@ -28,3 +30,5 @@ inline std::string pistolName(int pistol) {
 
 // The most cartridges a series has: as many casings, cartridge icons and marks in each pool.
 inline constexpr int kLargestMagazine = std::ranges::max(kPistols, {}, &PistolKind::magazine).magazine;
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "core/basicModule.h"
 
+namespace core {
+
 namespace {
 
 std::string keyFor(int index) {
@@ -63,3 +65,5 @@ std::optional<RecordPair> currentRecordPair() {
     return selectRecordPair(basicModule::fireDistance, basicModule::tip_Mishen, basicModule::simulatorOn,
                             basicModule::selectPistol);
 }
+
+}  // namespace core

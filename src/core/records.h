@@ -12,6 +12,8 @@
 #include <string_view>
 #include <variant>
 
+namespace core {
+
 class RecordTable {
 public:
     static constexpr int kFields = 320;
@@ -48,3 +50,5 @@ struct RecordPair {
 std::optional<RecordPair> selectRecordPair(int distance, int exercise, bool tilt, int pistol);
 // The pair of the present settings (distance, exercise, aiming mode and pistol of basicModule).
 std::optional<RecordPair> currentRecordPair();
+
+}  // namespace core

@@ -4,7 +4,7 @@
 
 #include "engine/math.h"
 
-namespace room {
+namespace core::room {
 
 constexpr float kFloorY = 0.0f;
 constexpr float kCeilingY = 3.8f;
@@ -23,4 +23,4 @@ constexpr float kFarEyeZ = -12.0f;
 // Where idle marks and finished shards wait, below the shooter's view.
 inline const engine::Vec3 kParking{0.0f, 0.0f, -12.0f};
 
-}  // namespace room
+}  // namespace core::room

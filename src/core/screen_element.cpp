@@ -2,6 +2,8 @@
 
 #include "engine/runtime.h"
 
+namespace core {
+
 engine::Rect ScreenScale::rect(float x, float y, float width, float height) const {
     return {x * koefW, y * koefH, width * koefW, height * koefH};
 }
@@ -27,3 +29,5 @@ bool applyShowRequest(bool requested, bool& applied, bool& enabled) {
     applied = requested;
     return true;
 }
+
+}  // namespace core

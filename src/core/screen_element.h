@@ -4,6 +4,8 @@
 #include "core/reference_screen.h"
 #include "engine/components.h"
 
+namespace core {
+
 struct ScreenScale {
     float screenW = 0.0f;  // pixels
     float screenH = 0.0f;
@@ -24,3 +26,5 @@ ScreenScale screenScale();
 // The show request pair: when the request differs from the applied state, switch `enabled` to it, record
 // it as applied and return true; otherwise change nothing and return false.
 bool applyShowRequest(bool requested, bool& applied, bool& enabled);
+
+}  // namespace core

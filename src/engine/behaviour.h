@@ -2,6 +2,9 @@
 // The base of every game behaviour. The steps run in scene order: every creation step, then every
 // start-up step, then one frame step per behaviour per frame. Behaviours of inactive objects wait; they
 // get their creation and start-up steps just before their first frame step.
+//
+// A game class's shared statics carry no in-class values: its static ClassInit writes their start values,
+// and every run calls the initialisers of all the game's classes first (RuntimeConfig::classInits).
 
 #include "engine/game_object.h"
 

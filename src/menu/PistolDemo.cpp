@@ -11,8 +11,8 @@ void PistolDemo::Start() { PistolUgol = 90.0f; }
 void PistolDemo::Update() {
     if (sost_Object_Tek != sost_Object_New) sost_Object_Tek = sost_Object_New;
 
-    const std::array<engine::GameObject*, kPistolCount> models{PistolBeretta, PistolLuger, PistolColt, PistolPM,
-                                                               PistolDesert};
+    const std::array<engine::GameObject*, core::kPistolCount> models{PistolBeretta, PistolLuger, PistolColt, PistolPM,
+                                                                     PistolDesert};
     const int pistol = basicModule::selectPistol;
     if (!sost_Object_Tek) {
         for (engine::GameObject* m : models)

@@ -10,7 +10,7 @@ void confirmationStep(engine::Behaviour& text, bool flag, bool& showRequest, boo
                       ConfirmationText words) {
     showRequest = flag;
     if (showText(text, showRequest, applied) && isQuestion) maskaZatenen::sost_Maska_New = showRequest;
-    text.text().text = languageIsRussian() ? words.rus : words.eng;
+    text.text().text = core::languageIsRussian() ? words.rus : words.eng;
 }
 
 }  // namespace menu

@@ -7,7 +7,6 @@
 
 class exitFire : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request: a copy of basicModule::fireExit
 
     static void ClassInit() { sost_Object_New = false; }
@@ -17,5 +16,5 @@ public:
 
 private:
     bool sost_Object_Tek = false;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

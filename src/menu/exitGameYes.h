@@ -7,7 +7,6 @@
 
 class exitGameYes : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request: a copy of basicModule::gameExit
 
     static void ClassInit() { sost_Object_New = false; }
@@ -20,5 +19,5 @@ public:
 
 private:
     bool sost_Object_Tek = false;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

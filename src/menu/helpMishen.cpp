@@ -43,7 +43,7 @@ void helpMishen::Update() {
     menu::showText(*this, sost_Object_New, sost_Object_Tek);
 
     const int exercise = basicModule::tip_Mishen;
-    if (const char* task = taskText(exercise, languageIsRussian()); task && exercise != vibranaMishen) {
+    if (const char* task = taskText(exercise, core::languageIsRussian()); task && exercise != vibranaMishen) {
         line->text = task;
         vibranaMishen = exercise;
         alphaT = 1.0f;

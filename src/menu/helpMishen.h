@@ -7,7 +7,6 @@
 
 class helpMishen : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request, set by the phase machine
 
     static void ClassInit() { sost_Object_New = false; }
@@ -27,5 +26,5 @@ private:
     float alphaT = 0.0f;
     float zadText = 0.0f;  // hold timer, counting down
     engine::ScreenText* line = nullptr;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

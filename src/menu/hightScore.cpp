@@ -12,7 +12,7 @@ std::string hightScore::lineFor(int exercise, int ochki, float time, bool russia
     const char* label = russian ? (points ? "ЛУЧШИЙ РЕЗУЛЬТАТ:  ОЧКОВ - " : "ЛУЧШИЙ РЕЗУЛЬТАТ:  ПОПАДАНИЙ - ")
                                 : (points ? "THE BEST RESULT:  SCORE - " : "THE BEST RESULT:  HITS - ");
     const char* middle = russian ? "  ВРЕМЯ - " : "  TIME - ";
-    return label + formatInt(ochki) + middle + formatF1(time);
+    return label + core::formatInt(ochki) + middle + core::formatF1(time);
 }
 
 void hightScore::Start() { scale = menu::startText(*this, 22); }
@@ -20,7 +20,7 @@ void hightScore::Start() { scale = menu::startText(*this, 22); }
 void hightScore::Update() {
     menu::showText(*this, sost_Object_New, sost_Object_Tek);
     if (!sost_Object_Tek) return;
-    const auto pair = currentRecordPair();
+    const auto pair = core::currentRecordPair();
     if (!pair) return;  // a stored exercise or pistol outside its range keeps the last text
-    text().text = lineFor(basicModule::tip_Mishen, pair->ochki(), pair->time(), languageIsRussian());
+    text().text = lineFor(basicModule::tip_Mishen, pair->ochki(), pair->time(), core::languageIsRussian());
 }

@@ -6,7 +6,6 @@
 
 class maskaZatenen : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Maska_New;  // show request, written by the two questions
 
     static void ClassInit() { sost_Maska_New = false; }
@@ -16,5 +15,5 @@ public:
 
 private:
     bool sost_Maska_Tek = false;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

@@ -16,6 +16,8 @@
 #include "menu/menyVibro.h"
 #include "menu/menyVistrel.h"
 
+namespace menu {
+
 const MenuGroupRequests& menuGroupShowRequests() {
     static const MenuGroupRequests requests{
         &menyMishen1::sost_Object_New, &menyMishen2::sost_Object_New, &menyMishen3::sost_Object_New,
@@ -33,3 +35,5 @@ const MenuGroupRequests& menuGroupShowRequests() {
 void setMenuGroupShown(bool shown) {
     for (bool* request : menuGroupShowRequests()) *request = shown;
 }
+
+}  // namespace menu

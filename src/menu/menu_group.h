@@ -5,9 +5,13 @@
 
 #include <array>
 
+namespace menu {
+
 using MenuGroupRequests = std::array<bool*, 22>;
 
 // Their show requests, in the order they are set.
 const MenuGroupRequests& menuGroupShowRequests();
 // Requests all 22 shown or hidden.
 void setMenuGroupShown(bool shown);
+
+}  // namespace menu

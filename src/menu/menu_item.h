@@ -12,9 +12,9 @@
 namespace menu {
 
 // Start-up step of a picture: the screen scale, and the reference rectangle scaled by it.
-ScreenScale startPicture(engine::Behaviour& item, float x, float y, float width, float height);
+core::ScreenScale startPicture(engine::Behaviour& item, float x, float y, float width, float height);
 // Start-up step of a text: the screen scale, and the authored font size scaled by it.
-ScreenScale startText(engine::Behaviour& item, float authoredFontSize);
+core::ScreenScale startText(engine::Behaviour& item, float authoredFontSize);
 
 // The show request pair on the element's picture or text; true when it switched.
 bool showPicture(engine::Behaviour& item, bool requested, bool& applied);

@@ -11,7 +11,6 @@
 template <int N>
 class menyMishen : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request, set by the phase machine
 
     static void ClassInit() { sost_Object_New = false; }
@@ -30,7 +29,7 @@ public:
 
 private:
     bool sost_Object_Tek = false;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };
 
 using menyMishen1 = menyMishen<1>;

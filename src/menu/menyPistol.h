@@ -7,7 +7,6 @@
 
 class menyPistol : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request, set by the phase machine
 
     static void ClassInit() { sost_Object_New = false; }
@@ -30,5 +29,5 @@ public:
 
 private:
     bool sost_Object_Tek = false;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

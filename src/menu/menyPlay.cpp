@@ -42,7 +42,8 @@ void menyPlay::OnPress() {
     uprDirkaM::NomDir = range::kClearPool;
     uprKlaksa::NomKl = range::kClearPool;
     const int pistol = basicModule::selectPistol;
-    if (pistol >= 0 && pistol < kPistolCount) basicModule::kolPatron = kPistols[static_cast<size_t>(pistol)].magazine;
-    dockCasings(std::make_integer_sequence<int, kLargestMagazine>{});
+    if (pistol >= 0 && pistol < core::kPistolCount)
+        basicModule::kolPatron = core::kPistols[static_cast<size_t>(pistol)].magazine;
+    dockCasings(std::make_integer_sequence<int, core::kLargestMagazine>{});
     menu::playIfSoundOn(*this, vzvodSound);
 }

@@ -9,7 +9,6 @@
 
 class menyPolicy : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request, set by the phase machine
 
     static void ClassInit() { sost_Object_New = false; }
@@ -23,5 +22,5 @@ public:
 
 private:
     bool sost_Object_Tek = false;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

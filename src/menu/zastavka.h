@@ -15,5 +15,5 @@ public:
 private:
     float zadZastavki = 0.0f;  // hold timer
     float alpha_Zastavki = 1.0f;
-    ScreenScale scale;
+    core::ScreenScale scale;
 };

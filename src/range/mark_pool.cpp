@@ -9,7 +9,7 @@ void serveMarkRequest(int& slot, const engine::Vec3& at, const Marks& marks, eng
             for (engine::GameObject* m : marks)
                 if (m) m->setParent(home);
         for (engine::GameObject* m : marks)
-            if (m) m->setPosition(room::kParking);
+            if (m) m->setPosition(core::room::kParking);
         slot = 0;
     }
     for (int n = 1; n <= kMarkCount; ++n) {

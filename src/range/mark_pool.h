@@ -9,8 +9,8 @@
 
 namespace range {
 
-inline constexpr int kMarkCount = kLargestMagazine;  // one per cartridge
-inline constexpr int kClearPool = kMarkCount + 1;    // the slot that parks the whole pool
+inline constexpr int kMarkCount = core::kLargestMagazine;  // one per cartridge
+inline constexpr int kClearPool = kMarkCount + 1;          // the slot that parks the whole pool
 
 using Marks = std::array<engine::GameObject*, kMarkCount>;
 

@@ -47,7 +47,7 @@ void rangeHole(const Vec3& at) {
 }
 
 // Straight behind the hit, whatever the depth of the target.
-void backWallHole(const Vec3& p) { rangeHole({p.x, p.y, room::kBackWallZ}); }
+void backWallHole(const Vec3& p) { rangeHole({p.x, p.y, core::room::kBackWallZ}); }
 
 void targetHole(const Vec3& at) {
     const int slot = markSlot();
@@ -63,7 +63,7 @@ void backWallBlot(const Vec3& p) {
     if (slot == 0) return;
     uprKlaksa::KlX = p.x;
     uprKlaksa::KlY = p.y;
-    uprKlaksa::KlZ = room::kBackWallZ;
+    uprKlaksa::KlZ = core::room::kBackWallZ;
     uprKlaksa::NomKl = slot;
 }
 
@@ -127,13 +127,13 @@ void raschetPuli::plates(const GameObject* hit, const Vec3& p) {
     standTest(hit, M2Stoika);
     const GameObject* const plate[] = {M2Mishen1, M2Mishen2, M2Mishen3, M2Mishen4};
     bool* const hide[] = {&uprMishen2::hideM1, &uprMishen2::hideM2, &uprMishen2::hideM3, &uprMishen2::hideM4};
-    const float centre[][3] = {{uprMishen2::mish1_10X, uprMishen2::mish1_10Y, uprMishen2::mish1_10Z},
+    const float center[][3] = {{uprMishen2::mish1_10X, uprMishen2::mish1_10Y, uprMishen2::mish1_10Z},
                                {uprMishen2::mish2_10X, uprMishen2::mish2_10Y, uprMishen2::mish2_10Z},
                                {uprMishen2::mish3_10X, uprMishen2::mish3_10Y, uprMishen2::mish3_10Z},
                                {uprMishen2::mish4_10X, uprMishen2::mish4_10Y, uprMishen2::mish4_10Z}};
     for (int n = 0; n < 4; ++n) {
         if (!is(hit, plate[n])) continue;
-        const float* c = centre[n];
+        const float* c = center[n];
         backWallHole(p);
         score(bandPoints(distance(c[0], c[1], c[2], p), {{0.05f, 10}, {0.10f, 9}}, 8));
         *hide[n] = true;

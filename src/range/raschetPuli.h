@@ -8,7 +8,6 @@
 
 class raschetPuli : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool Kontrol;  // shot request, raised by the held pistol
 
     static void ClassInit() { Kontrol = false; }

@@ -56,7 +56,7 @@ bool allLanded(const Shards& shards) {
 
 void parkShards(const ShardObjects& pieces, engine::GameObject& rig) {
     for (engine::GameObject* p : pieces)
-        if (p) p->localPosition = room::kParking;
+        if (p) p->localPosition = core::room::kParking;
     for (engine::GameObject* p : pieces)
         if (p) p->localRotation = engine::Quat(1, 0, 0, 0);
     rig.setPosition({0.0f, 0.0f, 0.0f});

@@ -10,9 +10,9 @@
 namespace range {
 
 inline constexpr int kShardCount = 12;
-inline constexpr float kShardLanding = -1.6f;         // below the burst centre
-inline constexpr float kShardDepthStop = 1.5f;        // beyond the burst centre
-inline constexpr float kBurstDepth = room::kTargetZ;  // the plates', the bottle's burst too
+inline constexpr float kShardLanding = -1.6f;               // below the burst centre
+inline constexpr float kShardDepthStop = 1.5f;              // beyond the burst centre
+inline constexpr float kBurstDepth = core::room::kTargetZ;  // the plates', the bottle's burst too
 
 struct Shard {
     float KX = 0, KY = 0, KZ = 0;     // position

@@ -6,7 +6,6 @@
 
 class uprDirkaS : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline int NomDir;  // mark request: 1..15 places that hole, 16 clears the pool, 0 idle
     static inline float DirX;  // where the requested hole goes
     static inline float DirY;
@@ -15,9 +14,9 @@ public:
     static void ClassInit() {
         NomDir = 0;
         // An untouched request points at the parking spot.
-        DirX = room::kParking.x;
-        DirY = room::kParking.y;
-        DirZ = room::kParking.z;
+        DirX = core::room::kParking.x;
+        DirY = core::room::kParking.y;
+        DirZ = core::room::kParking.z;
     }
 
     void Update() override;

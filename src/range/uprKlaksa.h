@@ -6,7 +6,6 @@
 
 class uprKlaksa : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline int NomKl;  // mark request: 1..15 places that blot, 16 clears the pool, 0 idle
     static inline float KlX;  // where the requested blot goes
     static inline float KlY;
@@ -15,9 +14,9 @@ public:
     static void ClassInit() {
         NomKl = 0;
         // An untouched request points at the parking spot.
-        KlX = room::kParking.x;
-        KlY = room::kParking.y;
-        KlZ = room::kParking.z;
+        KlX = core::room::kParking.x;
+        KlY = core::room::kParking.y;
+        KlZ = core::room::kParking.z;
     }
 
     void Update() override;

@@ -20,7 +20,7 @@ void uprMishen1::Update() {
         if (XMisheni <= -0.9f) NDMisheni = 1;
     }
 
-    gameObject().setPosition({XMisheni, YMisheni, room::kTargetZ});
+    gameObject().setPosition({XMisheni, YMisheni, core::room::kTargetZ});
     const engine::Vec3 at = gameObject().position();
     mish10X = at.x;
     mish10Y = at.y + 0.6f;

@@ -5,7 +5,6 @@
 
 class uprMishen1 : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request of the rig: exercise 1 is chosen
     static inline float mish10X;         // centre of the ten, world coordinates, every frame
     static inline float mish10Y;

@@ -16,7 +16,7 @@ void uprMishen2::ClassInit() {
 
 void uprMishen2::Update() {
     bool* const hide[] = {&hideM1, &hideM2, &hideM3, &hideM4};
-    float* const centre[][3] = {{&mish1_10X, &mish1_10Y, &mish1_10Z},
+    float* const center[][3] = {{&mish1_10X, &mish1_10Y, &mish1_10Z},
                                 {&mish2_10X, &mish2_10Y, &mish2_10Z},
                                 {&mish3_10X, &mish3_10Y, &mish3_10Z},
                                 {&mish4_10X, &mish4_10Y, &mish4_10Z}};
@@ -27,7 +27,7 @@ void uprMishen2::Update() {
 
     sost_Object_New = basicModule::tip_Mishen == 2;
     YMisheni = range::riseOrSink(YMisheni, sost_Object_New, 1.0f, 0.0f, 2.0f, dt);
-    rig.setPosition({0.0f, YMisheni, room::kTargetZ});
+    rig.setPosition({0.0f, YMisheni, core::room::kTargetZ});
 
     float angle = static_cast<float>(speed_Vr) * dt;
     if (napr_Vr != 0) angle = -angle;
@@ -45,12 +45,12 @@ void uprMishen2::Update() {
     for (int n = 0; n < 4; ++n) {
         if (!marker[n]) continue;
         const engine::Vec3 at = marker[n]->position();
-        *centre[n][0] = at.x;
-        *centre[n][1] = at.y;
-        *centre[n][2] = at.z;
+        *center[n][0] = at.x;
+        *center[n][1] = at.y;
+        *center[n][2] = at.z;
     }
 
     // A broken plate returns while its centre is low, out of the shooter's sight behind the cover.
     for (int n = 0; n < 4; ++n)
-        if (plate[n] && !plate[n]->activeSelf() && *centre[n][1] < 1.05f) plate[n]->setActive(true);
+        if (plate[n] && !plate[n]->activeSelf() && *center[n][1] < 1.05f) plate[n]->setActive(true);
 }

@@ -6,7 +6,6 @@
 
 class uprMishen2 : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request of the rig: exercise 2 is chosen
     static inline bool hideM1;           // hit requests of plates 1..4, raised by the shot resolution
     static inline bool hideM2;

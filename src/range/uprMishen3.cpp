@@ -49,7 +49,7 @@ void uprMishen3::Update() {
 
     sost_Object_New = basicModule::tip_Mishen == 3;
     YMisheni = range::riseOrSink(YMisheni, sost_Object_New, 1.0f, 0.0f, 2.0f, dt);
-    gameObject().setPosition({0.0f, YMisheni, room::kTargetZ});
+    gameObject().setPosition({0.0f, YMisheni, core::room::kTargetZ});
 
     if (zadPodem < 11.0f) zadPodem += dt;
 

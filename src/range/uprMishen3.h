@@ -8,7 +8,6 @@
 
 class uprMishen3 : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     // Can 1..4 is down: set by the shot resolution, cleared when the can is back on its stand.
     static inline bool bankaSbita1;
     static inline bool bankaSbita2;

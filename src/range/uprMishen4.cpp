@@ -30,7 +30,7 @@ void uprMishen4::Update() {
             flagPodjig = 0;
         }
     }
-    gameObject().setPosition({0.0f, YMisheni, room::kTargetZ});
+    gameObject().setPosition({0.0f, YMisheni, core::room::kTargetZ});
 
     for (int n = 0; n < 5; ++n) {
         if (!*hide[n]) continue;

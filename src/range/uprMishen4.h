@@ -8,7 +8,6 @@
 
 class uprMishen4 : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request of the rig: exercise 4, and not relighting
     static inline bool hideM1;           // hit requests of candles 1..5, raised by the shot resolution
     static inline bool hideM2;

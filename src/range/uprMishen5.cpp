@@ -56,7 +56,7 @@ void uprMishen5::Update() {
         if (YMisheni == kDown) arrive();
         hideFlashes();  // the duel stops at once, whoever was firing
     }
-    gameObject().setPosition({0.0f, YMisheni, room::kTargetZ});
+    gameObject().setPosition({0.0f, YMisheni, core::room::kTargetZ});
 
     if (YMisheni == kUp) duel(dt);
     placeCowboys();

@@ -8,7 +8,6 @@
 
 class uprMishen5 : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request of the rig: exercise 5 is chosen
     static inline float zadPodem;        // seconds since the current cowboy was drawn, while the rig is up
     static inline bool KovboyFire1;      // the risen cowboy has fired his first shot

@@ -14,7 +14,7 @@ void uprMishen6::Update() {
     // A broken bottle goes down to be replaced, chosen or not; only a whole one comes up.
     const bool whole = !butilka || butilka->activeSelf();
     YMisheni = range::riseOrSink(YMisheni, sost_Object_New && whole, 0.0f, -2.5f, 3.0f, dt);
-    gameObject().setPosition({0.0f, YMisheni, room::kHangingZ});
+    gameObject().setPosition({0.0f, YMisheni, core::room::kHangingZ});
 
     // Fast through the middle, slow at the ends; the step that passes a bound is kept and the swing turns
     // back from there in the next frame.

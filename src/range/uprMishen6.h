@@ -9,7 +9,6 @@ public:
     engine::GameObject* verevka_Butil = nullptr;  // the rope, swung about its own y axis
     engine::GameObject* butilka = nullptr;        // the bottle on it: inactive while broken
 
-    // Start values in ClassInit, which every run calls first.
     static inline bool butilkaSbita;     // the bottle was hit: its hit request
     static inline bool sost_Object_New;  // show request of the rig: exercise 6 is chosen
     static inline float mish_KX;         // the bottle's centre, world coordinates, every frame

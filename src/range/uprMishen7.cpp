@@ -24,12 +24,12 @@ void uprMishen7::Update() {
         XMisheni = 1.4f - engine::random().range(0.0f, 2.8f);
         cvetNomer += 1;
         if (cvetNomer >= 4) cvetNomer = 0;
-        engine::Texture* const colours[] = {sharTexturKr, sharTexturSr, sharTexturZe, sharTexturSi};
-        if (rendComp) rendComp->material.mainTexture = colours[cvetNomer];
+        engine::Texture* const colors[] = {sharTexturKr, sharTexturSr, sharTexturZe, sharTexturSi};
+        if (rendComp) rendComp->material.mainTexture = colors[cvetNomer];
     }
 
     if (!sharik) return;
-    sharik->setPosition({XMisheni, YMisheni, room::kHangingZ});
+    sharik->setPosition({XMisheni, YMisheni, core::room::kHangingZ});
     if (mishenDan) {
         const engine::Vec3 at = mishenDan->position();
         mish_10X = at.x;

@@ -7,7 +7,6 @@
 
 class uprMishen7 : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // exercise 7 is chosen: the balloon rises
 
     engine::GameObject* sharik = nullptr;     // the balloon, placed every frame

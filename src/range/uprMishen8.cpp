@@ -60,7 +60,7 @@ void uprMishen8::Update() {
         if (YMisheni > kTop) YMisheni = kTop;
     }
 
-    gameObject().setPosition({XMisheni, YMisheni, room::kFlyZ});
+    gameObject().setPosition({XMisheni, YMisheni, core::room::kFlyZ});
     gameObject().setLocalEulerAngles({0.0f, UMisheni, 0.0f});
 }
 
@@ -79,6 +79,6 @@ void uprMishen8::putAway() {
     sost_Object_New = false;
     VremDvig = YMisheni = XMisheni = UMisheni = 0.0f;
     Dvigenie = false;
-    gameObject().setPosition({0.0f, 0.0f, room::kFlyZ});
+    gameObject().setPosition({0.0f, 0.0f, core::room::kFlyZ});
     gameObject().setLocalEulerAngles({0.0f, 0.0f, 0.0f});
 }

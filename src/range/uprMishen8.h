@@ -6,7 +6,6 @@
 
 class uprMishen8 : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request: the fly is crawling; withdrawn by a hit so it respawns
 
     static void ClassInit() { sost_Object_New = true; }

@@ -8,7 +8,6 @@
 
 class uprOskolkiBut : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool Raskol;     // start a burst; cleared when it ends
     static inline int FazaRaskol;  // 0 throw pending, 1 shards flying
     static inline float Centr_X;   // where the burst starts, world x and y

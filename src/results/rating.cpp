@@ -4,12 +4,14 @@
 
 #include "core/pistols.h"
 
+namespace results {
+
 namespace {
 
 // Highest score of 1, 2, 3, 4 and 5 stars; each range starts one above the end of the one before, the
 // first at 1.
 using Ends = std::array<int, 5>;
-constexpr std::array<std::array<Ends, 2>, kPistolCount> kEnds = {{
+constexpr std::array<std::array<Ends, 2>, core::kPistolCount> kEnds = {{
     {{{30, 70, 110, 149, 150}, {3, 7, 11, 14, 15}}},  // Beretta
     {{{16, 36, 57, 79, 80}, {1, 3, 5, 7, 8}}},        // Luger
     {{{14, 32, 50, 69, 70}, {1, 2, 4, 6, 7}}},        // Colt
@@ -56,3 +58,5 @@ std::optional<int> fullScore(int pistol, int exercise) {
     if (!ends) return std::nullopt;
     return ends->back();
 }
+
+}  // namespace results

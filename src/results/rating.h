@@ -3,6 +3,8 @@
 
 #include <optional>
 
+namespace results {
+
 // Points targets (paper target, plates, balloon) score rings; the other exercises count hits.
 enum class TargetGroup { Points, Hits };
 
@@ -15,3 +17,5 @@ std::optional<int> starRating(int pistol, int exercise, int score);
 
 // Ten points or one hit per cartridge of the pistol's magazine: the five-star score.
 std::optional<int> fullScore(int pistol, int exercise);
+
+}  // namespace results

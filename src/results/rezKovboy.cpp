@@ -5,12 +5,12 @@
 #include "results/rising_popup.h"
 
 void rezKovboy::Start() {
-    const ScreenScale s = screenScale();
+    const core::ScreenScale s = core::screenScale();
     screenW = s.screenW;
     koefW = s.koefW;
-    text().fontSize = s.fontSize(rising_popup::kFontSize);
+    text().fontSize = s.fontSize(results::rising_popup::kFontSize);
 }
 
 void rezKovboy::Update() {
-    rising_popup::step(*this, sost_Object_New, sost_Object_Tek, [] { return std::string("-1"); });
+    results::rising_popup::step(*this, sost_Object_New, sost_Object_Tek, [] { return std::string("-1"); });
 }

@@ -5,7 +5,6 @@
 
 class rezKovboy : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request, set by the duel
 
     static void ClassInit() { sost_Object_New = false; }

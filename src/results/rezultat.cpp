@@ -7,16 +7,16 @@
 #include "results/rising_popup.h"
 
 void rezultat::Start() {
-    const ScreenScale s = screenScale();
+    const core::ScreenScale s = core::screenScale();
     screenW = s.screenW;
     koefW = s.koefW;
-    text().fontSize = s.fontSize(rising_popup::kFontSize);
+    text().fontSize = s.fontSize(results::rising_popup::kFontSize);
 }
 
 void rezultat::Update() {
-    rising_popup::step(*this, sost_Object_New, sost_Object_Tek, [] {
+    results::rising_popup::step(*this, sost_Object_New, sost_Object_Tek, [] {
         // The digits of the value without its sign: no overflow at the lowest integer.
-        std::string digits = formatInt(basicModule::rezVistrel);
+        std::string digits = core::formatInt(basicModule::rezVistrel);
         if (digits.front() == '-') digits.erase(0, 1);
         return "+" + digits;
     });

@@ -11,11 +11,12 @@
 
 namespace {
 
-const char* comment(int stars, TargetGroup group, bool russian) {
+const char* comment(int stars, results::TargetGroup group, bool russian) {
     switch (stars) {
         case 0:
             if (!russian) return "PRACTICE AND EVERYTHING WILL TURN OUT.";
-            return group == TargetGroup::Points ? "ТРЕНИРУЙТЕСЬ И ВСЕ ПОЛУЧИТСЯ." : "ТРЕНИРУЙТЕСЬ И ВСЕ ПОЛУЧИТСЯ";
+            return group == results::TargetGroup::Points ? "ТРЕНИРУЙТЕСЬ И ВСЕ ПОЛУЧИТСЯ."
+                                                         : "ТРЕНИРУЙТЕСЬ И ВСЕ ПОЛУЧИТСЯ";
         case 1:
             return russian ? "БУДЬТЕ ВНИМАТЕЛЬНЕЕ И РЕЗУЛЬТАТ УЛУЧШИТЬСЯ."
                            : "BE ATTENTIVE AND THE RESULT WILL BE IMPROVED.";
@@ -33,7 +34,7 @@ const char* comment(int stars, TargetGroup group, bool russian) {
 }  // namespace
 
 void rezultatStrelb::Start() {
-    const ScreenScale s = screenScale();
+    const core::ScreenScale s = core::screenScale();
     screenW = s.screenW;
     screenH = s.screenH;
     koefW = s.koefW;
@@ -50,7 +51,7 @@ void rezultatStrelb::Update() {
         if (timerZad > 1.0f) {
             Ocenka();
             ProverkaRekorda();
-            appendLine(languageIsRussian() ? "НАЖМИТЕ ДЛЯ ПРОДОЛЖЕНИЯ" : "TAP TO CONTINUE");
+            appendLine(core::languageIsRussian() ? "НАЖМИТЕ ДЛЯ ПРОДОЛЖЕНИЯ" : "TAP TO CONTINUE");
             timerZad = 0.0f;
             sost_Object_New = basicModule::pauzaRezult;
         }
@@ -60,7 +61,7 @@ void rezultatStrelb::Update() {
     if (!basicModule::pauzaRezult && sost_Object_New) sost_Object_New = false;
 
     // Apply: picture and text switch together, and take the last evaluation's star picture and text.
-    if (applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled)) {
+    if (core::applyShowRequest(sost_Object_New, sost_Object_Tek, picture().enabled)) {
         const std::array<engine::Texture*, 6> stars = {Star_0, Star_1, Star_2, Star_3, Star_4, Star_5};
         if (kolStar >= 0 && kolStar < static_cast<int>(stars.size()))
             picture().texture = stars[static_cast<size_t>(kolStar)];
@@ -80,17 +81,17 @@ void rezultatStrelb::Update() {
 void rezultatStrelb::Ocenka() {
     // A score in no range, or a pistol or exercise outside the table, keeps the last rating and comment.
     // The text starts again from the comment alone, so an earlier record line or tap line never returns.
-    const auto stars = starRating(basicModule::selectPistol, basicModule::tip_Mishen, basicModule::tekScore);
+    const auto stars = results::starRating(basicModule::selectPistol, basicModule::tip_Mishen, basicModule::tekScore);
     if (stars) {
         kolStar = *stars;
-        lastComment = comment(kolStar, *targetGroup(basicModule::tip_Mishen), languageIsRussian());
+        lastComment = comment(kolStar, *results::targetGroup(basicModule::tip_Mishen), core::languageIsRussian());
     }
     soobshenie = lastComment;
 }
 
 void rezultatStrelb::ProverkaRekorda() {
-    const auto pair = currentRecordPair();
-    const auto full = fullScore(basicModule::selectPistol, basicModule::tip_Mishen);
+    const auto pair = core::currentRecordPair();
+    const auto full = results::fullScore(basicModule::selectPistol, basicModule::tip_Mishen);
     if (!pair || !full) return;
 
     const int s = basicModule::tekScore;
@@ -101,13 +102,14 @@ void rezultatStrelb::ProverkaRekorda() {
         R = s;
         T = t;
         basicModule::saveDan = true;
-        appendLine(languageIsRussian() ? "ПОЗДРАВЛЯЮ! ЭТО НОВЫЙ РЕКОРД !" : "CONGRATULATIONS! IT IS THE NEW RECORD !");
+        appendLine(core::languageIsRussian() ? "ПОЗДРАВЛЯЮ! ЭТО НОВЫЙ РЕКОРД !"
+                                             : "CONGRATULATIONS! IT IS THE NEW RECORD !");
     };
     if (s == R) {
         // An equal time is not quicker.
         if (t >= T && s == *full)
-            appendLine(languageIsRussian() ? "СТРЕЛЯЙТЕ БЫСТРЕЕ ЧТОБЫ УСТАНОВИТЬ РЕКОРД"
-                                           : "SHOOT QUICKER TO MAKE RECORD");
+            appendLine(core::languageIsRussian() ? "СТРЕЛЯЙТЕ БЫСТРЕЕ ЧТОБЫ УСТАНОВИТЬ РЕКОРД"
+                                                 : "SHOOT QUICKER TO MAKE RECORD");
         if (t < T) newRecord();
     }
     // R is read afresh: a tie that just became the record is no longer below s.

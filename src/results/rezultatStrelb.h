@@ -9,7 +9,6 @@
 
 class rezultatStrelb : public engine::Behaviour {
 public:
-    // Start values in ClassInit, which every run calls first.
     static inline bool sost_Object_New;  // show request, written only by the panel
 
     static void ClassInit() { sost_Object_New = false; }

@@ -1,9 +1,9 @@
 #include "results/rising_popup.h"
 
-void rising_popup::setHeight(engine::GameObject& o, float height) {
+void results::rising_popup::setHeight(engine::GameObject& o, float height) {
     engine::Vec3 p = o.position();
     p.y = height;
     o.setPosition(p);
 }
 
-float rising_popup::height(const engine::GameObject& o) { return o.position().y; }
+float results::rising_popup::height(const engine::GameObject& o) { return o.position().y; }

@@ -8,7 +8,7 @@
 #include "engine/behaviour.h"
 #include "engine/runtime.h"
 
-namespace rising_popup {
+namespace results::rising_popup {
 
 constexpr float kStartHeight = 0.6f;
 constexpr float kRise = 0.4f;
@@ -23,7 +23,7 @@ float height(const engine::GameObject& o);
 template <typename MakeText>
 void step(engine::Behaviour& self, bool& request, bool& applied, MakeText makeText) {
     // The height goes back to the start on every switch, the hiding one too.
-    if (applyShowRequest(request, applied, self.text().enabled)) setHeight(self.gameObject(), kStartHeight);
+    if (core::applyShowRequest(request, applied, self.text().enabled)) setHeight(self.gameObject(), kStartHeight);
     if (!applied) return;
     self.text().text = makeText();
     const float h = height(self.gameObject()) + kRise * engine::deltaTime();
@@ -32,4 +32,4 @@ void step(engine::Behaviour& self, bool& request, bool& applied, MakeText makeTe
     if (h > kTopHeight) request = false;
 }
 
-}  // namespace rising_popup
+}  // namespace results::rising_popup

@@ -8,21 +8,21 @@
 #include "results/rating.h"
 
 void score::Start() {
-    const ScreenScale s = screenScale();
+    const core::ScreenScale s = core::screenScale();
     screenW = s.screenW;
     koefW = s.koefW;
     text().fontSize = s.fontSize(30.0f);
 }
 
 void score::Update() {
-    applyShowRequest(sost_Object_New, sost_Object_Tek, text().enabled);
+    core::applyShowRequest(sost_Object_New, sost_Object_Tek, text().enabled);
     if (!sost_Object_Tek) return;
 
-    const auto group = targetGroup(basicModule::tip_Mishen);
+    const auto group = results::targetGroup(basicModule::tip_Mishen);
     if (!group) return;  // no exercise of that number: the line keeps what it showed
-    const bool russian = languageIsRussian();
-    const char* label =
-        *group == TargetGroup::Points ? (russian ? "ОЧКОВ - " : "SCORE - ") : (russian ? "ПОПАДАНИЙ - " : "HITS - ");
-    text().text = label + formatInt(basicModule::tekScore) + "\n" + (russian ? "ВРЕМЯ - " : "TIME - ") +
-                  formatF1(basicModule::timeFire);
+    const bool russian = core::languageIsRussian();
+    const char* label = *group == results::TargetGroup::Points ? (russian ? "ОЧКОВ - " : "SCORE - ")
+                                                               : (russian ? "ПОПАДАНИЙ - " : "HITS - ");
+    text().text = label + core::formatInt(basicModule::tekScore) + "\n" + (russian ? "ВРЕМЯ - " : "TIME - ") +
+                  core::formatF1(basicModule::timeFire);
 }

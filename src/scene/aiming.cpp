@@ -103,10 +103,10 @@ void buildPistol(engine::Runtime& rt, GameObject& camera, const assets::AimingCo
     pistol.setLocalEulerAngles({20, 0, 60});
     auto& p = rt.scene().addBehaviour<uprPistol>(pistol);
 
-    static_assert(assets::kPistolModelCount == kPistolCount, "a model for every pistol");
-    assets::PistolModel m[kPistolCount];
-    for (int i = 0; i < kPistolCount; ++i) {
-        m[i] = assets::buildPistolModel(rt, i, pistolName(i), &pistol);
+    static_assert(assets::kPistolModelCount == core::kPistolCount, "a model for every pistol");
+    assets::PistolModel m[core::kPistolCount];
+    for (int i = 0; i < core::kPistolCount; ++i) {
+        m[i] = assets::buildPistolModel(rt, i, core::pistolName(i), &pistol);
         m[i].root->localPosition = {0, kSightY, kMuzzleZ};
         m[i].root->localScale = {kModelScale, kModelScale, kModelScale};
     }
@@ -146,7 +146,7 @@ void buildPistol(engine::Runtime& rt, GameObject& camera, const assets::AimingCo
     // the bore, out of sight.
     GameObject& barrel = rt.scene().create("stvol", &pistol);
     barrel.localPosition = {0, kBoreY - 0.087f, kDockZ - 0.1f};
-    casings(rt, barrel, c, std::make_integer_sequence<int, kLargestMagazine>{});
+    casings(rt, barrel, c, std::make_integer_sequence<int, core::kLargestMagazine>{});
 }
 
 template <int N>
@@ -167,7 +167,7 @@ void buildControls(engine::Runtime& rt, const assets::AimingContent& c) {
     GameObject& input = rt.scene().create("upravlenie");
     input.addSound();
     auto& u = rt.scene().addBehaviour<upravlenie>(input);
-    auto shot = [&](int p) { return assets::pistolShotSound(rt.resources(), p, pistolName(p)); };
+    auto shot = [&](int p) { return assets::pistolShotSound(rt.resources(), p, core::pistolName(p)); };
     u.berettaSound = shot(0);
     u.lugerSound = shot(1);
     u.coltSound = shot(2);
@@ -208,7 +208,7 @@ void buildAiming(engine::Runtime& rt) {
 
     buildControls(rt, content);
     buildPistol(rt, camera, content);
-    cartridgeIcons(rt, content, std::make_integer_sequence<int, kLargestMagazine>{});
+    cartridgeIcons(rt, content, std::make_integer_sequence<int, core::kLargestMagazine>{});
     buildSmoke(rt, *camera.child("uprPistol"), content);
 }
 

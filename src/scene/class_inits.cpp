@@ -123,8 +123,8 @@ const std::vector<engine::ClassInitialiser>& classInitialisers() {
             &score::ClassInit,
         };
         addFamily<menyMishen>(t, std::make_integer_sequence<int, 8>{});
-        addFamily<uprGilza>(t, std::make_integer_sequence<int, kLargestMagazine>{});
-        addFamily<uprIndPatron>(t, std::make_integer_sequence<int, kLargestMagazine>{});
+        addFamily<uprGilza>(t, std::make_integer_sequence<int, core::kLargestMagazine>{});
+        addFamily<uprIndPatron>(t, std::make_integer_sequence<int, core::kLargestMagazine>{});
         return t;
     }();
     return table;

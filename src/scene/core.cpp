@@ -13,7 +13,7 @@ void buildCore(engine::Runtime& rt) {
     // under a record key (an empty one is 0).
     using Value = engine::KeyValueStore::Value;
     rt.store().setPrecious({[](const std::string& key, const Value& v) {
-                                return RecordTable::indexOf(key) && v != Value(0LL) && v != Value(0.0);
+                                return core::RecordTable::indexOf(key) && v != Value(0LL) && v != Value(0.0);
                             },
                             "record"});
 }

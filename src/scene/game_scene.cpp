@@ -21,7 +21,7 @@ void buildGame(engine::Runtime& rt) {
 }
 
 std::string windowTitle(const std::string& languageName) {
-    return isRussianLanguage(languageName) ? "Тир" : "Pistol Range";
+    return core::isRussianLanguage(languageName) ? "Тир" : "Pistol Range";
 }
 
 engine::Texture windowIcon() { return assets::windowIconPicture(64); }

@@ -57,7 +57,7 @@ using engine::Runtime;
 
 GameObject& element(Runtime& rt, const std::string& name, engine::Vec2 reference, float depth) {
     GameObject& o = rt.scene().create(name);
-    o.localPosition = {reference.x / kReferenceWidth, reference.y / kReferenceHeight, depth};
+    o.localPosition = {reference.x / core::kReferenceWidth, reference.y / core::kReferenceHeight, depth};
     return o;
 }
 
@@ -102,11 +102,13 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click, bool russian) {
                                      &pistol.texturePMRus, &pistol.textureDesertRus};
     engine::Texture** engFields[] = {&pistol.textureBerettaEng, &pistol.textureLugerEng, &pistol.textureColtEng,
                                      &pistol.texturePMEng, &pistol.textureDesertEng};
-    static_assert(std::extent_v<decltype(rus)> == kPistolCount && std::extent_v<decltype(eng)> == kPistolCount &&
-                  std::extent_v<decltype(rusFields)> == kPistolCount &&
-                  std::extent_v<decltype(engFields)> == kPistolCount);
-    for (int i = 0; i < kPistolCount; ++i) {
-        auto pic = assets::menuSettingPicture(res, "menyPistol" + pistolName(i), "ПИСТОЛЕТ", rus[i], "PISTOL", eng[i]);
+    static_assert(std::extent_v<decltype(rus)> == core::kPistolCount &&
+                  std::extent_v<decltype(eng)> == core::kPistolCount &&
+                  std::extent_v<decltype(rusFields)> == core::kPistolCount &&
+                  std::extent_v<decltype(engFields)> == core::kPistolCount);
+    for (int i = 0; i < core::kPistolCount; ++i) {
+        auto pic =
+            assets::menuSettingPicture(res, "menyPistol" + core::pistolName(i), "ПИСТОЛЕТ", rus[i], "PISTOL", eng[i]);
         *rusFields[i] = pic.rus;
         *engFields[i] = pic.eng;
     }
@@ -187,7 +189,8 @@ void buildSettingButtons(Runtime& rt, engine::SoundClip* click, bool russian) {
 template <int N>
 void buildExerciseButton(Runtime& rt, engine::SoundClip* click) {
     const engine::Vec2 at = menyMarkerMishen::kGrid[N - 1];
-    GameObject& o = button(rt, "menyMishen" + std::to_string(N), {at.x * kReferenceWidth, at.y * kReferenceHeight});
+    GameObject& o =
+        button(rt, "menyMishen" + std::to_string(N), {at.x * core::kReferenceWidth, at.y * core::kReferenceHeight});
     o.picture->texture = assets::menuExercisePicture(rt.resources(), N);
     rt.scene().addBehaviour<menyMishen<N>>(o).clickSound = click;
 }
@@ -210,13 +213,13 @@ void buildMenuPistol(Runtime& rt) {
     lamp.addLight({engine::LightKind::Point, {1.0f, 0.97f, 0.92f, 1}, 1.6f, 0.6f});
     auto& b = rt.scene().addBehaviour<PistolDemo>(demo);
     GameObject** models[] = {&b.PistolBeretta, &b.PistolLuger, &b.PistolColt, &b.PistolPM, &b.PistolDesert};
-    static_assert(std::extent_v<decltype(models)> == kPistolCount);
-    for (int i = 0; i < kPistolCount; ++i) {
-        assets::PistolModel model = assets::buildPistolModel(rt, i, pistolName(i), &demo);
+    static_assert(std::extent_v<decltype(models)> == core::kPistolCount);
+    for (int i = 0; i < core::kPistolCount; ++i) {
+        assets::PistolModel model = assets::buildPistolModel(rt, i, core::pistolName(i), &demo);
         if (!model.root) continue;
         // Turns about its own middle, and waits switched off for the first frame step.
         model.root->localScale = engine::Vec3(menu_layout::kPistolScale);
-        model.root->localPosition = -model.centre * menu_layout::kPistolScale;
+        model.root->localPosition = -model.center * menu_layout::kPistolScale;
         model.root->setActive(false);
         *models[i] = model.root;
     }
@@ -272,7 +275,7 @@ void buildMenu(Runtime& rt) {
     auto& res = rt.resources();
     using L = menu_layout::Place;
     engine::SoundClip* click = assets::menuClickSound(res);
-    const bool russian = isRussianLanguage(rt.languageName());
+    const bool russian = core::isRussianLanguage(rt.languageName());
 
     buildExerciseButtons(rt, click, std::make_integer_sequence<int, 8>{});
     buildSettingButtons(rt, click, russian);
@@ -281,10 +284,10 @@ void buildMenu(Runtime& rt) {
         line(rt, "hightScore", menu_layout::at(L::BestResult), menu_layout::kMenuDepth, {1, 1, 1, 1}));
 
     // In front of the buttons, so the band lies across the chosen picture; presses go through it.
-    GameObject& marker =
-        button(rt, "menyMarkerMishen",
-               {menyMarkerMishen::kGrid[0].x * kReferenceWidth, menyMarkerMishen::kGrid[0].y * kReferenceHeight},
-               menu_layout::kMarkerDepth);
+    GameObject& marker = button(
+        rt, "menyMarkerMishen",
+        {menyMarkerMishen::kGrid[0].x * core::kReferenceWidth, menyMarkerMishen::kGrid[0].y * core::kReferenceHeight},
+        menu_layout::kMarkerDepth);
     marker.picture->texture = assets::menuMarkerPicture(res);
     rt.scene().addBehaviour<menyMarkerMishen>(marker);
 
@@ -319,7 +322,8 @@ void buildMenu(Runtime& rt) {
     // The mask lies in front of the menu and catches presses, so a press under an open confirmation reaches
     // only the answers. It comes after the questions in scene order, so it shows in the frame step in which
     // they do.
-    GameObject& mask = button(rt, "maskaZatenen", {kReferenceWidth / 2, kReferenceHeight / 2}, menu_layout::kMaskDepth);
+    GameObject& mask =
+        button(rt, "maskaZatenen", {core::kReferenceWidth / 2, core::kReferenceHeight / 2}, menu_layout::kMaskDepth);
     mask.picture->texture = assets::menuMaskPicture(res);
     mask.picture->color = {1, 1, 1, 0.62f};
     mask.picture->catchesPresses = true;
@@ -328,7 +332,7 @@ void buildMenu(Runtime& rt) {
     // The splash alone starts shown, in front of everything but the confirmations. While it shows it takes
     // the presses meant for the menu it hides; a question asked over it lies in front and is answered.
     GameObject& splash =
-        element(rt, "zastavka", {kReferenceWidth / 2, kReferenceHeight / 2}, menu_layout::kSplashDepth);
+        element(rt, "zastavka", {core::kReferenceWidth / 2, core::kReferenceHeight / 2}, menu_layout::kSplashDepth);
     engine::ScreenPicture p;
     p.texture = assets::menuSplashPicture(res, russian);
     p.color = {1, 1, 1, 1};

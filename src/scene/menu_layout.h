@@ -79,7 +79,8 @@ constexpr engine::Vec2 at(Place p) {
 // stands nearer the camera, above and to the left, and reaches no further than the model.
 inline const engine::Vec3 kPistolInView{0.0f, 0.26f, 0.85f};
 inline const engine::Vec3 kPistolLamp{-0.12f, 0.4f, 0.6f};
-inline const engine::Vec3 kCameraAtRest{0.0f, room::kEyeY, room::kNearEyeZ};  // used when the scene has no camera
+inline const engine::Vec3 kCameraAtRest{0.0f, core::room::kEyeY,
+                                        core::room::kNearEyeZ};  // used when the scene has no camera
 constexpr float kPistolScale = 0.333f;
 
 }  // namespace scene::menu_layout

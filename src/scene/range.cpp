@@ -30,7 +30,7 @@ using assets::kPaperThickness;
 using assets::kPlateRadius;
 using assets::kPlateThickness;
 constexpr float kWheelRadius = 0.6f;  // plate centres from the rig's axis
-using room::kTargetZ;
+using core::room::kTargetZ;
 constexpr float kPlatesUp = 1.0f;  // the plates' rig origin, on the wheel's axis, while the rig is up
 const engine::Color kSteel{0.24f, 0.25f, 0.27f, 1};
 
@@ -41,10 +41,10 @@ const engine::Color kSteel{0.24f, 0.25f, 0.27f, 1};
 constexpr float kApronBack = kTargetZ - 0.04f;  // its face toward the plates
 constexpr float kApronWidth = 1.6f;             // the wheel with its plates is 1.46 across
 constexpr float kComeBackRim = 1.05f + kPlateRadius;
-constexpr float kApronTop =
-    room::kEyeY -
-    (room::kEyeY - kComeBackRim) * (kApronBack - room::kNearEyeZ) / (kTargetZ + kPlateThickness - room::kNearEyeZ) +
-    0.003f;
+constexpr float kApronTop = core::room::kEyeY -
+                            (core::room::kEyeY - kComeBackRim) * (kApronBack - core::room::kNearEyeZ) /
+                                (kTargetZ + kPlateThickness - core::room::kNearEyeZ) +
+                            0.003f;
 // The apron's middle from the rig's origin: it stands on the floor while the rig is up.
 const Vec3 kApronFromAxis{0, kApronTop * 0.5f - kPlatesUp, kApronBack - assets::kPlateApronThickness * 0.5f - kTargetZ};
 
@@ -112,7 +112,7 @@ void plates(engine::Runtime& rt) {
 
     GameObject& hub = s.create("M2Stoika", &rig);
     const assets::SolidModel stand =
-        assets::plateWheel(rt.resources(), kWheelRadius, room::kBackWallZ - kTargetZ - 0.07f);
+        assets::plateWheel(rt.resources(), kWheelRadius, core::room::kBackWallZ - kTargetZ - 0.07f);
     hub.addRenderer(stand.mesh, look(kSteel));
     addColliders(hub, stand.colliders);
 
@@ -131,7 +131,7 @@ void plates(engine::Runtime& rt) {
         GameObject& p = s.create("M2Mishen" + std::to_string(n + 1), &rig);
         p.localPosition = {across, -kPlateThickness * 0.5f, up};
         const assets::SolidModel disc = assets::plate(rt.resources());
-        p.addRenderer(disc.mesh, look(kPlateColour));
+        p.addRenderer(disc.mesh, look(kPlateColor));
         addColliders(p, disc.colliders);
         *plate[n] = &p;
         GameObject& m = s.create("mishen" + std::to_string(n + 1), &rig);
@@ -150,7 +150,7 @@ Pool& markPool(engine::Runtime& rt, const std::string& poolName, range::Marks Po
     Pool& b = s.addBehaviour<Pool>(pool);
     for (int n = 0; n < range::kMarkCount; ++n) {
         GameObject& m = s.create(markName + std::to_string(n + 1), &pool);
-        m.localPosition = room::kParking;
+        m.localPosition = core::room::kParking;
         m.localScale = Vec3(diameter);
         m.addRenderer(assets::unitSphere(rt.resources()), look(color));
         (b.*marks)[n] = &m;

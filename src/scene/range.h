@@ -9,7 +9,7 @@ class raschetPuli;
 namespace scene {
 
 // The plates' paint, which their pieces keep when one breaks.
-inline constexpr engine::Color kPlateColour{0.80f, 0.36f, 0.08f, 1};
+inline constexpr engine::Color kPlateColor{0.80f, 0.36f, 0.08f, 1};
 // The wood of the stands: the paper's post and the bottle's gallows.
 inline constexpr engine::Color kStandWood{0.42f, 0.30f, 0.18f, 1};
 

@@ -29,7 +29,7 @@ void cans(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     engine::Resources& res = rt.resources();
     GameObject& rig = s.create("uprMishen3");
-    rig.localPosition = {0, 0, room::kTargetZ};
+    rig.localPosition = {0, 0, core::room::kTargetZ};
     rig.setLocalEulerAngles({-90, 180, 0});
     rig.addSound();
     auto& b = s.addBehaviour<uprMishen3>(rig);
@@ -61,7 +61,7 @@ void candles(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     engine::Resources& res = rt.resources();
     GameObject& rig = s.create("uprMishen4");
-    rig.localPosition = {0, 0, room::kTargetZ};
+    rig.localPosition = {0, 0, core::room::kTargetZ};
     auto& b = s.addBehaviour<uprMishen4>(rig);
     engine::Texture** picture[] = {&b.texture_1, &b.texture_2, &b.texture_3, &b.texture_4,
                                    &b.texture_5, &b.texture_6, &b.texture_7, &b.texture_8};

@@ -61,7 +61,7 @@ GameObject& cowboy(engine::Runtime& rt, GameObject& line, int n, GameObject*& ri
 uprMishen5& duel(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create("uprMishen5");
-    rig.localPosition = {0, -1, room::kTargetZ};
+    rig.localPosition = {0, -1, core::room::kTargetZ};
     rig.setLocalEulerAngles(kUpright);
     rig.addSound();
     uprMishen5& d = s.addBehaviour<uprMishen5>(rig);
@@ -83,8 +83,8 @@ GameObject& fly(engine::Runtime& rt) {
     GameObject& wall = s.create("M8Stena");
     wall.setLocalEulerAngles(kUpright);
     GameObject& f = s.create("M8Mishen", &wall);
-    f.setPosition({0, 0, room::kFlyZ});
-    f.addCollider(boxCollider(assets::kFlyBoxCentre, assets::kFlyBoxSize));
+    f.setPosition({0, 0, core::room::kFlyZ});
+    f.addCollider(boxCollider(assets::kFlyBoxCenter, assets::kFlyBoxSize));
     addParts(s, f, assets::flyModel(rt.resources()));
     s.addBehaviour<uprMishen8>(f);
     return f;

@@ -31,7 +31,7 @@ void bottle(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     engine::Resources& res = rt.resources();
     GameObject& rig = s.create("uprMishen6");
-    rig.localPosition = {0, -2.5f, room::kHangingZ};
+    rig.localPosition = {0, -2.5f, core::room::kHangingZ};
     auto& b = s.addBehaviour<uprMishen6>(rig);
     b.ugolMisheni = 30.0f;  // already swinging when the exercise is first chosen
 
@@ -70,7 +70,7 @@ void balloon(engine::Runtime& rt) {
     b.sharTexturSi = balloonTexture(res, 3);
 
     GameObject& ball = s.create("M7Mishen", &holder);
-    ball.localPosition = {0, 0, room::kHangingZ};
+    ball.localPosition = {0, 0, core::room::kHangingZ};
     const SolidModel shape = assets::balloon(res);
     ball.addRenderer(shape.mesh, look({1, 1, 1, 1}, b.sharTexturKr));
     addColliders(ball, shape.colliders);
@@ -81,23 +81,23 @@ void balloon(engine::Runtime& rt) {
     string.addRenderer(balloonStringMesh(res), look({0.92f, 0.92f, 0.90f, 1}));
 
     // Its middle as the shooter sees it, on the face toward him.
-    GameObject& centre = s.create("mishenDan", &ball);
-    centre.localPosition = {0, 0, -kBalloonRadius};
-    b.mishenDan = &centre;
+    GameObject& center = s.create("mishenDan", &ball);
+    center.localPosition = {0, 0, -kBalloonRadius};
+    b.mishenDan = &center;
 }
 
 // A rig at the world origin, unturned and unscaled, so the pieces' local places are offsets from the burst
 // centre; the pieces wait parked until the first burst.
 template <typename Burst>
-Burst& shardBurst(engine::Runtime& rt, const std::string& name, engine::Color colour, float size) {
+Burst& shardBurst(engine::Runtime& rt, const std::string& name, engine::Color color, float size) {
     engine::Scene& s = rt.scene();
     GameObject& rig = s.create(name);
     rig.addSound();
     Burst& b = s.addBehaviour<Burst>(rig);
     for (int n = 0; n < range::kShardCount; ++n) {
         GameObject& piece = s.create("oskolok_" + std::to_string(n + 1), &rig);
-        piece.localPosition = room::kParking;
-        piece.addRenderer(assets::shardMesh(rt.resources(), n % 3, size), look(colour));
+        piece.localPosition = core::room::kParking;
+        piece.addRenderer(assets::shardMesh(rt.resources(), n % 3, size), look(color));
         b.oskolok[n] = &piece;
     }
     return b;
@@ -109,7 +109,7 @@ void buildRangeGlass(engine::Runtime& rt) {
     bottle(rt);
     balloon(rt);
 
-    shardBurst<uprOskolki>(rt, "uprOskolki", kPlateColour, 0.11f).oskolkiSound = assets::shardLandClip(rt.resources());
+    shardBurst<uprOskolki>(rt, "uprOskolki", kPlateColor, 0.11f).oskolkiSound = assets::shardLandClip(rt.resources());
     shardBurst<uprOskolkiBut>(rt, "uprOskolkiBut", kBottleGlass, 0.09f).butilkaSound =
         assets::bottleBreakClip(rt.resources());
 }

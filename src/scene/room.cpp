@@ -19,14 +19,14 @@ namespace {
 
 // A surface of the room: a box of its true size with a box collider around it; of the shell's, only the
 // inner face shows.
-GameObject& surface(engine::Runtime& rt, GameObject* parent, const std::string& name, Vec3 centre, Vec3 size,
+GameObject& surface(engine::Runtime& rt, GameObject* parent, const std::string& name, Vec3 center, Vec3 size,
                     engine::Texture* texture, Color color, float uvPerUnit, bool shell, Vec3 cell = assets::kRoomCell) {
-    using namespace room;
+    using namespace core::room;
     const Vec3 inside{0, (kFloorY + kCeilingY) * 0.5f, (kNearEndZ + kBackWallZ) * 0.5f};
     GameObject& o = rt.scene().create(name, parent);
-    o.localPosition = centre;
+    o.localPosition = center;
     engine::Resources& res = rt.resources();
-    o.addRenderer(shell ? assets::shellMesh(res, name, centre, size, uvPerUnit, cell, inside)
+    o.addRenderer(shell ? assets::shellMesh(res, name, center, size, uvPerUnit, cell, inside)
                         : assets::surfaceMesh(res, name, size, uvPerUnit, cell),
                   look(color, texture));
     o.addCollider(boxCollider({0, 0, 0}, size));
@@ -53,7 +53,7 @@ GameObject& light(engine::Runtime& rt, GameObject* parent, const std::string& na
 }  // namespace
 
 void buildRoom(engine::Runtime& rt) {
-    using namespace room;
+    using namespace core::room;
     engine::Resources& res = rt.resources();
     GameObject& tir = rt.scene().create("tir");  // holds the room; nothing turns or moves it
 

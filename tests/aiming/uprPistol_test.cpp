@@ -197,7 +197,7 @@ TEST(HeldPistol, TheLastShotLeavesTheSlideBackAndEjectsCasingOne) {
     EXPECT_TRUE(takeShotRequest());
 }
 
-TEST(HeldPistol, ShotObjectLooksThroughTheScreenCentreAtRest) {
+TEST(HeldPistol, ShotObjectLooksThroughTheScreenCenterAtRest) {
     GameRun run;
     raisePistol(run);
     upravlenie::tekUgolX = 4;

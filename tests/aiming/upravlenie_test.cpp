@@ -19,19 +19,21 @@ struct Pixel {
     float x, y;
 };
 
+// One touch going down in one frame and lifted in the next, where it went down unless told otherwise.
+void tap(GameRun& run, int id, Pixel down, Pixel up) {
+    run.input().touchDown(id, {down.x, down.y});
+    run.frames(1, kFrame);
+    run.input().touchUp(id, {up.x, up.y});
+    run.frames(1, kFrame);
+}
+void tap(GameRun& run, int id, Pixel at) { tap(run, id, at, at); }
+
 struct ButtonFiring : ::testing::Test {
     GameRun run;
     void SetUp() override {
         basicModule::fireMetod = 1;
         raisePistol(run);
         uprPistol::fazaVistrel = 0;
-    }
-    // One touch going down this frame; it is lifted in the next.
-    void tapAt(Pixel p, int id = 1) {
-        run.input().touchDown(id, {p.x, p.y});
-        run.frames(1, kFrame);
-        run.input().touchUp(id, {p.x, p.y});
-        run.frames(1, kFrame);
     }
 };
 
@@ -119,7 +121,7 @@ TEST_F(ButtonFiring, TouchDownOnTheTriggerZoneEdgesFires) {
         SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
         const size_t before = run.rt().sounds.size();
         const int left = basicModule::kolPatron;
-        tapAt(p);
+        tap(run, 1, p);
         EXPECT_EQ(soundsOf(run, "shotBeretta", before), 1);
         run.frames(30, kFrame);
         EXPECT_EQ(basicModule::kolPatron, left - 1);
@@ -129,7 +131,7 @@ TEST_F(ButtonFiring, TouchDownOnTheTriggerZoneEdgesFires) {
 
 TEST_F(ButtonFiring, TouchDownJustOutsideTheTriggerZoneDoesNothing) {
     for (Pixel p : {Pixel{241, 144}, Pixel{120, 47}, Pixel{120, 265}}) {
-        tapAt(p);
+        tap(run, 1, p);
         EXPECT_EQ(uprPistol::fazaVistrel, 0);
     }
     EXPECT_TRUE(run.rt().sounds.empty());
@@ -146,7 +148,7 @@ TEST_F(ButtonFiring, NoCartridgeLeftOrATouchSlidingInDoesNotFire) {
     EXPECT_EQ(uprPistol::fazaVistrel, 0);
 
     basicModule::kolPatron = 0;
-    tapAt({120, 144});
+    tap(run, 1, {120, 144});
     EXPECT_EQ(uprPistol::fazaVistrel, 0);
     EXPECT_TRUE(run.rt().sounds.empty());
 }
@@ -167,10 +169,7 @@ TEST_F(ButtonFiring, TwoTriggersInOneFrameGiveOneShotAndTwoSounds) {
 
 TEST_F(ButtonFiring, KnobFreezesForAThirdOfASecondAfterATrigger) {
     // Knob up to the top of its travel: the pitch goal is 10.5 at distance 15.
-    run.input().touchDown(1, {640, 288});
-    run.frames(1, kFrame);
-    run.input().touchUp(1, {640, 288});
-    run.frames(1, kFrame);
+    tap(run, 1, {640, 288});
     ASSERT_FLOAT_EQ(upravlenie::tek_PozY, 0.6f);
 
     // Fire while a second finger drags the stick down: the knob stays up, the angle keeps rising.
@@ -193,7 +192,7 @@ TEST_F(ButtonFiring, KnobFreezesForAThirdOfASecondAfterATrigger) {
 }
 
 TEST_F(ButtonFiring, ConfirmationOpenIgnoresTouchesAndStopsTheFreezeTimer) {
-    tapAt({120, 144});
+    tap(run, 1, {120, 144});
     basicModule::fireExit = true;
     run.input().touchDown(2, {120, 144});
     run.input().touchDown(3, {700, 200});
@@ -244,25 +243,16 @@ TEST_F(ReleaseFiring, AHoldCalledOffAsTheWindowLeavesFiresNothingAndTheKnobStays
     EXPECT_FLOAT_EQ(upravlenie::tek_PozX, knob);
     EXPECT_FLOAT_EQ(upravlenie::tekUgolY, yaw);
     // The next press and release is a shot.
-    run.input().touchDown(0, {600, 200});
-    run.frames(1, kFrame);
-    run.input().touchUp(0, {600, 200});
-    run.frames(1, kFrame);
+    tap(run, 0, {600, 200});
     EXPECT_EQ(soundsOf(run, "shotBeretta"), 1);
 }
 
 TEST_F(ReleaseFiring, ReleaseOutsideTheZoneOrWithAnEmptyMagazineDoesNothing) {
     for (Pixel p : {Pixel{399, 200}, Pixel{600, 337}}) {
-        run.input().touchDown(0, {600, 200});
-        run.frames(1, kFrame);
-        run.input().touchUp(0, {p.x, p.y});
-        run.frames(1, kFrame);
+        tap(run, 0, {600, 200}, p);
     }
     basicModule::kolPatron = 0;
-    run.input().touchDown(0, {600, 200});
-    run.frames(1, kFrame);
-    run.input().touchUp(0, {600, 200});
-    run.frames(1, kFrame);
+    tap(run, 0, {600, 200});
     EXPECT_TRUE(run.rt().sounds.empty());
     EXPECT_EQ(uprPistol::fazaVistrel, 0);
 }
@@ -271,10 +261,7 @@ TEST_F(ReleaseFiring, StickZoneEdgesCountAsInside) {
     // Stick on the right: x from 0.5 (400 px) to past the screen's edge, y from 0 to 0.7 (336 px).
     for (Pixel p : {Pixel{400, 200}, Pixel{800, 200}, Pixel{600, 0}, Pixel{600, 336}}) {
         const size_t before = run.rt().sounds.size();
-        run.input().touchDown(0, {p.x, p.y});
-        run.frames(1, kFrame);
-        run.input().touchUp(0, {p.x, p.y});
-        run.frames(1, kFrame);
+        tap(run, 0, p);
         EXPECT_EQ(soundsOf(run, "shotBeretta", before), 1) << p.x << "," << p.y;
     }
 }
@@ -336,10 +323,7 @@ TEST(AimingInput, APistolNumberOutsideTheFiveFiresWithoutASound) {
     GameRun run;
     raisePistol(run);
     basicModule::selectPistol = 5;
-    run.input().touchDown(0, {600, 200});
-    run.frames(1, kFrame);
-    run.input().touchUp(0, {600, 200});
-    run.frames(1, kFrame);
+    tap(run, 0, {600, 200});
     EXPECT_TRUE(run.rt().sounds.empty());
     EXPECT_EQ(basicModule::kolPatron, 14);
 }
@@ -350,19 +334,13 @@ TEST(AimingInput, EachPistolFiresItsOwnShotAndNoneWithSoundOff) {
         GameRun run;
         basicModule::selectPistol = p;
         raisePistol(run);
-        run.input().touchDown(0, {600, 200});
-        run.frames(1, kFrame);
-        run.input().touchUp(0, {600, 200});
-        run.frames(1, kFrame);
+        tap(run, 0, {600, 200});
         ASSERT_EQ(run.rt().sounds.size(), 1u);
         EXPECT_EQ(run.rt().sounds[0].clip, clips[p]);
         EXPECT_EQ(run.rt().sounds[0].source, "upravlenie");
 
         basicModule::soundOn = false;
-        run.input().touchDown(0, {600, 200});
-        run.frames(1, kFrame);
-        run.input().touchUp(0, {600, 200});
-        run.frames(1, kFrame);
+        tap(run, 0, {600, 200});
         EXPECT_EQ(run.rt().sounds.size(), 1u);
         run.frames(1, kFrame);
         EXPECT_EQ(basicModule::kolPatron, 13) << "the trigger still fired";

@@ -87,8 +87,8 @@ TEST(Meshes, AppendMovesPartsAndKeepsMirroredOnesFacingOut) {
         const auto& b = model.vertices[model.indices[i + 1]];
         const auto& c = model.vertices[model.indices[i + 2]];
         EXPECT_LT(glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal), 0);
-        Vec3 centre = a.position.x > 0 ? Vec3(2, 0, 0) : Vec3(-2, 0, 0);
-        EXPECT_GT(glm::dot(a.position - centre, a.normal), 0);
+        Vec3 center = a.position.x > 0 ? Vec3(2, 0, 0) : Vec3(-2, 0, 0);
+        EXPECT_GT(glm::dot(a.position - center, a.normal), 0);
     }
 }
 

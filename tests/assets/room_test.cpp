@@ -15,7 +15,7 @@ TEST(RoomShell, KeepsTheWholeFaceTowardTheInsideAndNothingElse) {
     const Vec3 inside{0, 1.9f, 1.4f};
     const struct {
         const char* slab;
-        Vec3 centre, size, facing;
+        Vec3 center, size, facing;
     } cases[] = {
         {"floor", {0, -0.1f, 1.4f}, {5, 0.2f, 30.76f}, {0, 1, 0}},
         {"right wall", {2.6f, 1.9f, 1.4f}, {0.2f, 3.8f, 30.76f}, {-1, 0, 0}},
@@ -28,7 +28,7 @@ TEST(RoomShell, KeepsTheWholeFaceTowardTheInsideAndNothingElse) {
             if (box.vertices[box.indices[i]].normal == c.facing) ++faceTriangles;
         ASSERT_GT(faceTriangles, 2u) << c.slab;
 
-        const engine::Mesh shell = assets::insideFaces(box, c.centre, inside);
+        const engine::Mesh shell = assets::insideFaces(box, c.center, inside);
         EXPECT_EQ(shell.name, box.name);
         EXPECT_EQ(shell.indices.size(), 3 * faceTriangles) << c.slab;
         std::set<std::uint32_t> used(shell.indices.begin(), shell.indices.end());

@@ -15,12 +15,12 @@ TEST(LanguageRule, ExactlyThreeNamesReadRussian) {
         {"russian", false}, {"Russian ", false}, {"Kazakh", false},    {"German", false},
     };
     for (const auto& [name, russian] : cases) {
-        EXPECT_EQ(isRussianLanguage(name), russian) << name;
+        EXPECT_EQ(core::isRussianLanguage(name), russian) << name;
         testing_support::RunOptions o;
         o.language = name;
         auto run = core_test::coreRun({}, o);
         EXPECT_EQ(basicModule::Lanquage, name[0] ? name : "English");  // empty: the platform's own name
-        EXPECT_EQ(languageIsRussian(), name[0] ? russian : false) << name;
+        EXPECT_EQ(core::languageIsRussian(), name[0] ? russian : false) << name;
     }
 }
 
@@ -28,7 +28,7 @@ TEST(NumberFormat, IntegersArePlainDecimal) {
     const std::pair<int, const char*> cases[] = {
         {0, "0"}, {7, "7"}, {1234567, "1234567"}, {-5, "-5"}, {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(formatInt(value), text);
+    for (const auto& [value, text] : cases) EXPECT_EQ(core::formatInt(value), text);
 }
 
 TEST(NumberFormat, OneDecimalToTheNearestTenth) {
@@ -37,7 +37,7 @@ TEST(NumberFormat, OneDecimalToTheNearestTenth) {
         {0.05f, "0.1"}, {9.96f, "10.0"},         {-0.5f, "-0.5"},          {-0.04f, "0.0"},
         {3.0f, "3.0"},  {100000.0f, "100000.0"}, {1e10f, "10000000000.0"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(formatF1(value, "."), text) << value;
+    for (const auto& [value, text] : cases) EXPECT_EQ(core::formatF1(value, "."), text) << value;
 }
 
 TEST(NumberFormat, TheDecimalSeparatorIsThePlatformsAskedOnceAtStartUp) {
@@ -53,10 +53,10 @@ TEST(NumberFormat, TheDecimalSeparatorIsThePlatformsAskedOnceAtStartUp) {
     engine::Runtime rt({}, std::move(owner));
     rt.frame(0.1f);
     rt.frame(0.1f);
-    EXPECT_EQ(formatF1(12.34f), "12,3");
-    EXPECT_EQ(formatF1(-0.5f), "-0,5");
-    EXPECT_EQ(formatInt(1234), "1234");
+    EXPECT_EQ(core::formatF1(12.34f), "12,3");
+    EXPECT_EQ(core::formatF1(-0.5f), "-0,5");
+    EXPECT_EQ(core::formatInt(1234), "1234");
     EXPECT_EQ(platform.asked, 1);
     // A separator of more than one byte goes in whole.
-    EXPECT_EQ(formatF1(3.0f, "\u066B"), "3\u066B0");
+    EXPECT_EQ(core::formatF1(3.0f, "\u066B"), "3\u066B0");
 }

@@ -3,12 +3,14 @@
 
 #include <climits>
 #include <filesystem>
+#include <ostream>
 
 #include "core/basicModule.h"
 #include "core/records.h"
 #include "core_run.h"
 #include "support/program.h"
 
+using core::RecordTable;
 using core_test::coreRun;
 using core_test::Stored;
 using testing_support::freshDir;
@@ -53,16 +55,37 @@ void expectDefaultEntries(const std::map<std::string, Value>& entries) {
     }
 }
 
-void expectDefaultSettings() {
-    EXPECT_FALSE(basicModule::simulatorOn);
-    EXPECT_EQ(basicModule::fireDistance, 15);
-    EXPECT_EQ(basicModule::tip_Mishen, 1);
-    EXPECT_EQ(basicModule::joyMesto, 0);
-    EXPECT_EQ(basicModule::fireMetod, 0);
-    EXPECT_EQ(basicModule::chuvUpr, 3.0f);
-    EXPECT_TRUE(basicModule::soundOn);
-    EXPECT_TRUE(basicModule::vibroOn);
-    EXPECT_EQ(basicModule::selectPistol, 0);
+// The nine settings as the core's fields hold them.
+struct Settings {
+    bool simulatorOn;
+    int fireDistance, tip_Mishen, joyMesto, fireMetod;
+    float chuvUpr;
+    bool soundOn, vibroOn;
+    int selectPistol;
+    bool operator==(const Settings&) const = default;
+};
+void PrintTo(const Settings& s, std::ostream* os) {
+    *os << "simulatorOn " << s.simulatorOn << ", fireDistance " << s.fireDistance << ", tip_Mishen " << s.tip_Mishen
+        << ", joyMesto " << s.joyMesto << ", fireMetod " << s.fireMetod << ", chuvUpr " << s.chuvUpr << ", soundOn "
+        << s.soundOn << ", vibroOn " << s.vibroOn << ", selectPistol " << s.selectPistol;
+}
+const Settings kDefaults{false, 15, 1, 0, 0, 3.0f, true, true, 0};
+
+Settings heldSettings() {
+    return {basicModule::simulatorOn, basicModule::fireDistance, basicModule::tip_Mishen,
+            basicModule::joyMesto,    basicModule::fireMetod,    basicModule::chuvUpr,
+            basicModule::soundOn,     basicModule::vibroOn,      basicModule::selectPistol};
+}
+void holdSettings(const Settings& s) {
+    basicModule::simulatorOn = s.simulatorOn;
+    basicModule::fireDistance = s.fireDistance;
+    basicModule::tip_Mishen = s.tip_Mishen;
+    basicModule::joyMesto = s.joyMesto;
+    basicModule::fireMetod = s.fireMetod;
+    basicModule::chuvUpr = s.chuvUpr;
+    basicModule::soundOn = s.soundOn;
+    basicModule::vibroOn = s.vibroOn;
+    basicModule::selectPistol = s.selectPistol;
 }
 
 }  // namespace
@@ -75,7 +98,7 @@ TEST(Persistence, TheClassInitialiserGivesTheSettingsTheirDefaultsAndTheStoredFo
     RunOptions o;
     o.buildScene = false;
     GameRun run(o);
-    expectDefaultSettings();
+    EXPECT_EQ(heldSettings(), kDefaults);
     EXPECT_EQ(basicModule::simOn, 0);
     EXPECT_EQ(basicModule::sounOn, 0);
     EXPECT_EQ(basicModule::vibrOn, 0);
@@ -89,7 +112,7 @@ TEST(Persistence, FirstRunOnAnEmptyFolderWritesTheDefaultsAtCreation) {
     o.language = "Belarusian";
     GameRun run(o);  // the whole game, created and started, no frame yet
     EXPECT_EQ(basicModule::Lanquage, "Belarusian");
-    expectDefaultSettings();
+    EXPECT_EQ(heldSettings(), kDefaults);
     expectDefaultEntries(run.store().entries());
     // Committed already: another connection sees them.
     engine::KeyValueStore other(o.storePath);
@@ -108,20 +131,12 @@ TEST(Persistence, StoredValuesOutsideTheirDomainsReachTheFieldsUnchanged) {
                         {"selectPistol", 5LL},
                         {"ochki_1A", -40LL},
                         {"time_1A", -2.5}});
-    EXPECT_FALSE(basicModule::simulatorOn);
+    EXPECT_EQ(heldSettings(), (Settings{false, 20, 0, 7, -3, 9.0f, false, false, 5}));
     EXPECT_EQ(basicModule::simOn, 2);
-    EXPECT_EQ(basicModule::fireDistance, 20);
-    EXPECT_EQ(basicModule::tip_Mishen, 0);
-    EXPECT_EQ(basicModule::joyMesto, 7);
-    EXPECT_EQ(basicModule::fireMetod, -3);
-    EXPECT_EQ(basicModule::chuvUpr, 9.0f);
-    EXPECT_FALSE(basicModule::soundOn);
-    EXPECT_FALSE(basicModule::vibroOn);
     EXPECT_EQ(basicModule::vibrOn, -1);
-    EXPECT_EQ(basicModule::selectPistol, 5);
     EXPECT_EQ(basicModule::records.score(0), -40);
     EXPECT_EQ(basicModule::records.time(16), -2.5f);
-    EXPECT_FALSE(currentRecordPair());
+    EXPECT_FALSE(core::currentRecordPair());
 
     // The present entries are not rewritten by the loader, only the missing ones are added.
     auto entries = run->store().entries();
@@ -187,8 +202,8 @@ TEST(Persistence, ASaveWritesAllEntriesFromTheFieldsInOneFrame) {
     basicModule::tip_Mishen = 4;
     basicModule::simulatorOn = true;
     basicModule::soundOn = false;
-    selectRecordPair(25, 4, true, 3)->ochki() = 12;
-    selectRecordPair(25, 4, true, 3)->time() = 31.25f;
+    core::selectRecordPair(25, 4, true, 3)->ochki() = 12;
+    core::selectRecordPair(25, 4, true, 3)->time() = 31.25f;
     basicModule::saveDan = true;
     run->frames(1);
     EXPECT_FALSE(basicModule::saveDan);
@@ -241,18 +256,11 @@ TEST(Persistence, SettingsAndRecordsSurviveARestart) {
     auto dir = freshDir("core-restart");
     RunOptions o;
     o.storePath = (dir / "store.sqlite").string();
+    const Settings changed{true, 25, 5, 1, 1, 2.0f, false, false, 4};
     {
         GameRun first(o);
         first.frames(2);
-        basicModule::simulatorOn = true;
-        basicModule::fireDistance = 25;
-        basicModule::tip_Mishen = 5;
-        basicModule::joyMesto = 1;
-        basicModule::fireMetod = 1;
-        basicModule::chuvUpr = 2.0f;
-        basicModule::soundOn = false;
-        basicModule::vibroOn = false;
-        basicModule::selectPistol = 4;
+        holdSettings(changed);
         for (int i = 0; i < RecordTable::kFields; ++i) {
             if (RecordTable::holdsScore(i))
                 basicModule::records.score(i) = i + 1;
@@ -263,22 +271,14 @@ TEST(Persistence, SettingsAndRecordsSurviveARestart) {
         first.frames(1);
     }
     GameRun second(o);
-    EXPECT_TRUE(basicModule::simulatorOn);
-    EXPECT_EQ(basicModule::fireDistance, 25);
-    EXPECT_EQ(basicModule::tip_Mishen, 5);
-    EXPECT_EQ(basicModule::joyMesto, 1);
-    EXPECT_EQ(basicModule::fireMetod, 1);
-    EXPECT_EQ(basicModule::chuvUpr, 2.0f);
-    EXPECT_FALSE(basicModule::soundOn);
-    EXPECT_FALSE(basicModule::vibroOn);
-    EXPECT_EQ(basicModule::selectPistol, 4);
+    EXPECT_EQ(heldSettings(), changed);
     for (int i = 0; i < RecordTable::kFields; ++i) {
         if (RecordTable::holdsScore(i))
             EXPECT_EQ(basicModule::records.score(i), i + 1) << RecordTable::key(i);
         else
             EXPECT_EQ(basicModule::records.time(i), static_cast<float>(i) + 0.25f) << RecordTable::key(i);
     }
-    EXPECT_EQ(currentRecordPair()->ochki(), *RecordTable::indexOf("ochki2_5S4") + 1);
+    EXPECT_EQ(core::currentRecordPair()->ochki(), *RecordTable::indexOf("ochki2_5S4") + 1);
     EXPECT_EQ(second.store().entries().size(), 329u);
 }
 
@@ -315,7 +315,7 @@ TEST(Persistence, ARunThatCouldNotSaveSaysWhetherARecordWasLost) {
         {
             GameRun run(o);
             basicModule::fireDistance = 25;
-            if (c.score) currentRecordPair()->ochki() = c.score;
+            if (c.score) core::currentRecordPair()->ochki() = c.score;
             basicModule::saveDan = true;
             run.frames(2);
         }

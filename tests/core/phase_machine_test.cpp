@@ -20,7 +20,7 @@ using core_test::coreRun;
 namespace {
 
 bool allMenuRequests(bool value) {
-    for (bool* r : menuGroupShowRequests())
+    for (bool* r : menu::menuGroupShowRequests())
         if (*r != value) return false;
     return true;
 }

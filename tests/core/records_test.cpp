@@ -7,6 +7,8 @@
 
 #include "core_run.h"
 
+using core::RecordTable;
+
 namespace {
 
 struct Combination {
@@ -44,7 +46,7 @@ TEST(RecordTable, KeysFollowTheRuleAtTheirTablePositions) {
     auto run = core_test::coreRun();
     std::set<std::string> seen;
     for (const Combination& c : allCombinations()) {
-        auto pair = selectRecordPair(c.distance, c.exercise, c.tilt, c.pistol);
+        auto pair = core::selectRecordPair(c.distance, c.exercise, c.tilt, c.pistol);
         ASSERT_TRUE(pair);
         EXPECT_EQ(pair->scoreIndex, expectedScoreIndex(c));
         EXPECT_EQ(pair->timeIndex, expectedScoreIndex(c) + 16);
@@ -76,8 +78,8 @@ TEST(RecordTable, BothCallersReachTheSamePairAsTheSettingsName) {
         basicModule::tip_Mishen = c.exercise;
         basicModule::simulatorOn = c.tilt;
         basicModule::selectPistol = c.pistol;
-        auto current = currentRecordPair();
-        auto direct = selectRecordPair(c.distance, c.exercise, c.tilt, c.pistol);
+        auto current = core::currentRecordPair();
+        auto direct = core::selectRecordPair(c.distance, c.exercise, c.tilt, c.pistol);
         ASSERT_TRUE(current && direct);
         EXPECT_EQ(&current->ochki(), &direct->ochki());
         EXPECT_EQ(&current->time(), &direct->time());
@@ -89,11 +91,11 @@ TEST(RecordTable, BothCallersReachTheSamePairAsTheSettingsName) {
 TEST(RecordTable, OutOfDomainSelectsNoPairAndOtherDistancesTheFarOnes) {
     auto run = core_test::coreRun();
     for (int exercise : {0, 9, -1, 2147483647, -2147483647 - 1})
-        EXPECT_FALSE(selectRecordPair(15, exercise, false, 0)) << exercise;
+        EXPECT_FALSE(core::selectRecordPair(15, exercise, false, 0)) << exercise;
     for (int pistol : {5, -1, 2147483647, -2147483647 - 1})
-        EXPECT_FALSE(selectRecordPair(15, 1, false, pistol)) << pistol;
+        EXPECT_FALSE(core::selectRecordPair(15, 1, false, pistol)) << pistol;
     for (int distance : {20, 0, -15, 2147483647}) {
-        auto pair = selectRecordPair(distance, 3, true, 4);
+        auto pair = core::selectRecordPair(distance, 3, true, 4);
         ASSERT_TRUE(pair);
         EXPECT_EQ(RecordTable::key(pair->scoreIndex), "ochki2_3S4") << distance;
     }
@@ -101,7 +103,7 @@ TEST(RecordTable, OutOfDomainSelectsNoPairAndOtherDistancesTheFarOnes) {
 
 TEST(RecordTable, APairWritesOnlyItsOwnTwoFields) {
     auto run = core_test::coreRun();
-    auto pair = selectRecordPair(25, 6, false, 2);
+    auto pair = core::selectRecordPair(25, 6, false, 2);
     ASSERT_TRUE(pair);
     pair->ochki() = 4;
     pair->time() = 7.5f;

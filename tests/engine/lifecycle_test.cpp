@@ -201,7 +201,7 @@ TEST(ScreenElements, APressCalledOffReleasesNothingAndTheNextPressIsAPress) {
     rt.start();
     calls.clear();
     auto& in = rt.input();
-    const engine::Vec2 centre{640, 384};
+    const engine::Vec2 center{640, 384};
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) rt.frame(1.0f / 60.0f);
     };
@@ -211,27 +211,27 @@ TEST(ScreenElements, APressCalledOffReleasesNothingAndTheNextPressIsAPress) {
             if (c != "knob.frame") out.push_back(c);
         return out;
     };
-    in.touchDown(0, centre);
+    in.touchDown(0, center);
     frames(1);
     in.cancelTouches();
-    in.touchUp(0, centre);  // a lift after the call-off belongs to no touch
+    in.touchUp(0, center);  // a lift after the call-off belongs to no touch
     frames(3);
     EXPECT_FALSE(in.pointerHeld());
     EXPECT_EQ(handled(), std::vector<std::string>{"knob.press"});
     EXPECT_EQ(in.touchCount(), 0);
 
     // A press queued before the call-off, never seen by a frame, is dropped with it.
-    in.touchDown(0, centre);
+    in.touchDown(0, center);
     in.cancelTouches();
     frames(2);
     EXPECT_EQ(handled(), std::vector<std::string>{"knob.press"});
 
     // What goes down after it is a press of its own, and its release lands.
     in.cancelTouches();
-    in.touchDown(0, centre);
+    in.touchDown(0, center);
     frames(1);
     EXPECT_TRUE(in.pointerPressed());
-    in.touchUp(0, centre);
+    in.touchUp(0, center);
     frames(1);
     EXPECT_EQ(handled(), (std::vector<std::string>{"knob.press", "knob.press", "knob.release"}));
 }

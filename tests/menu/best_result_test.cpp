@@ -6,6 +6,7 @@
 #include "menu/hightScore.h"
 #include "menu_run.h"
 
+using core::RecordTable;
 using menu_test::MenuRun;
 
 namespace {

@@ -70,14 +70,10 @@ TEST(MenuLayout, NoElementOverlapsAnotherOrLeavesTheScreen) {
         o.language = language;
         MenuRun run(o);
         run.rt().setTextMeasurer(&fonts);
-        // The longest best-result line: a big score and a long time, with the hit-count label.
-        basicModule::tip_Mishen = 3;
-        const auto pair = currentRecordPair();
-        pair->ochki() = 99999;
-        pair->time() = 99999.9f;
+        // The longest best-result line first: a big score and a long time, with the hit-count label.
         for (int exercise : {3, 1, 2, 4, 5, 6, 7, 8}) {
             basicModule::tip_Mishen = exercise;
-            if (auto p = currentRecordPair()) {
+            if (auto p = core::currentRecordPair()) {
                 p->ochki() = 99999;
                 p->time() = 99999.9f;
             }

@@ -1,6 +1,8 @@
 // The splash: 3 s over the screen, then a fade of 1.25 s, apart from everything else.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/basicModule.h"
 #include "menu/menyPlay.h"
 #include "support/game_run.h"
@@ -26,21 +28,25 @@ TEST(Splash, HoldsThreeSecondsAndStartsFadingInTheFrameThatReachesThem) {
     EXPECT_FALSE(splash(run).enabled);
 }
 
-TEST(Splash, OneLongFadeFrameEndsIt) {
-    testing_support::GameRun run;
-    run.frames(1, 2.5f);
-    run.frames(1, 0.5f);  // the fade has begun
-    ASSERT_TRUE(splash(run).enabled);
-    run.frames(1, 1.25f);
-    EXPECT_EQ(splash(run).color.a, 0.0f);
-    EXPECT_FALSE(splash(run).enabled);
-}
-
-TEST(Splash, AFirstFrameOfThreeSecondsEndsHoldAndFadeAtOnce) {
-    testing_support::GameRun run;
-    run.frames(1, 3.0f);
-    EXPECT_EQ(splash(run).color.a, 0.0f);
-    EXPECT_FALSE(splash(run).enabled);
+// One long frame that reaches the end of the fade ends it, from within the fade or from the start.
+TEST(Splash, OneLongFrameToTheFadesEndEndsIt) {
+    struct Case {
+        const char* what;
+        std::vector<float> before;  // frame times before the long one
+        float last;
+    };
+    const Case cases[] = {
+        {"the fade has begun", {2.5f, 0.5f}, 1.25f},
+        {"a first frame of three seconds ends hold and fade at once", {}, 3.0f},
+    };
+    for (const Case& c : cases) {
+        testing_support::GameRun run;
+        for (float dt : c.before) run.frames(1, dt);
+        ASSERT_TRUE(splash(run).enabled) << c.what;
+        run.frames(1, c.last);
+        EXPECT_EQ(splash(run).color.a, 0.0f) << c.what;
+        EXPECT_FALSE(splash(run).enabled) << c.what;
+    }
 }
 
 TEST(Splash, APictureStartedDisabledNeverFades) {

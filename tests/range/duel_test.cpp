@@ -129,7 +129,7 @@ TEST(Duel, TheRigRisesWhenChosenAndDrawsOnArrival) {
     EXPECT_EQ(uprMishen5::zadPodem, 0.0f);
     for (int n = 1; n <= 3; ++n) {  // the others wait with their hats below the cover's top
         if (n == drawn) continue;
-        EXPECT_LT(hips(*b.cowboy[n - 1]).y + assets::kCowboyHatTop, room::kCoverTopY);
+        EXPECT_LT(hips(*b.cowboy[n - 1]).y + assets::kCowboyHatTop, core::room::kCoverTopY);
     }
 
     // Cowboy 1 stands on the shooter's left, 3 on his right, each rising straight up.
@@ -279,8 +279,8 @@ TEST(Duel, AKilledCowboyFallsBackAboutHisSolesBehindTheCover) {
     }
     const Vec3 hat = world({0, assets::kCowboyHatTop, 0});
     EXPECT_GT(hat.z, sole.z + 1.5f);  // lying back, away from the shooter
-    EXPECT_LT(hat.y, room::kCoverTopY - 0.3f);
-    EXPECT_LT(world(assets::kCowboyMuzzleLeft).y, room::kCoverTopY);
+    EXPECT_LT(hat.y, core::room::kCoverTopY - 0.3f);
+    EXPECT_LT(world(assets::kCowboyMuzzleLeft).y, core::room::kCoverTopY);
 }
 
 // Another exercise chosen while a cowboy fires: the rig sinks with him, the duel and its flash stop at

@@ -89,7 +89,7 @@ TEST(ShardMotion, APiecePassesItsStopForOneFrameAndIsSetBackOnIt) {
 
 // A whole bottle burst: thrown from the bottle's centre at depth 15 with one breaking sound, falling piece
 // by piece, and parked in the frame the last piece goes down, never seen resting all together.
-TEST(ShardBursts, ABottleBurstFliesFromItsCentreAndIsParkedWhenTheLastPieceLands) {
+TEST(ShardBursts, ABottleBurstFliesFromItsCenterAndIsParkedWhenTheLastPieceLands) {
     GameRun run;
     GameObject& rig = run.object("uprOskolkiBut");
     const auto p = pieces(run, "uprOskolkiBut");
@@ -202,7 +202,7 @@ TEST(ShardBursts, ALongFrameEndsTheBurstAtOnce) {
 }
 
 // A second start while the pieces fly throws the one set again from the new centre, with no parking between.
-TEST(ShardBursts, ABurstStartedAgainWhileFlyingThrowsTheSamePiecesFromTheNewCentre) {
+TEST(ShardBursts, ABurstStartedAgainWhileFlyingThrowsTheSamePiecesFromTheNewCenter) {
     GameRun run;
     GameObject& rig = run.object("uprOskolkiBut");
     trigger<uprOskolkiBut>(0.5f, 1.8f);
@@ -346,7 +346,7 @@ TEST(Bottle, TheSwingTurnsBackFromBeyondItsBound) {
 namespace {
 
 GameObject& balloon(GameRun& run) { return run.object("M7Mishen"); }
-std::string colour(GameRun& run) { return balloon(run).renderer->material.mainTexture->name; }
+std::string color(GameRun& run) { return balloon(run).renderer->material.mainTexture->name; }
 
 }  // namespace
 
@@ -359,7 +359,7 @@ TEST(Balloon, WaitsAtItsStartHeightUntilChosenThenRisesToTheTop) {
     run.frames(60, kFrame);
     EXPECT_TRUE(at(balloon(run).position(), {0, 0.8f, 16}));
     EXPECT_FALSE(uprMishen7::sost_Object_New);
-    EXPECT_EQ(colour(run), "sharTexturKr");
+    EXPECT_EQ(color(run), "sharTexturKr");
 
     basicModule::tip_Mishen = 7;
     run.frames(60, kFrame);
@@ -377,7 +377,7 @@ TEST(Balloon, WaitsAtItsStartHeightUntilChosenThenRisesToTheTop) {
     EXPECT_GE(balloon(run).position().x, -1.4f);
     EXPECT_LE(balloon(run).position().x, 1.4f);
     EXPECT_NE(balloon(run).position().x, 0.0f);
-    EXPECT_EQ(colour(run), "sharTexturSr");
+    EXPECT_EQ(color(run), "sharTexturSr");
 
     // Chosen away, it is back at 0.8 at once, where it was.
     const float x = balloon(run).position().x;
@@ -401,19 +401,19 @@ TEST(GlassShots, AHitBottleScoresOnceBreaksAndIsGone) {
     basicModule::tip_Mishen = 6;
     b.run.frames(60, kFrame);
     basicModule::kolPatron = 5;
-    const Vec3 centre{uprMishen6::mish_KX, uprMishen6::mish_KY, 16.0f};
-    b.fireAt(centre);
+    const Vec3 center{uprMishen6::mish_KX, uprMishen6::mish_KY, 16.0f};
+    b.fireAt(center);
     EXPECT_EQ(basicModule::rezVistrel, 1);
     EXPECT_EQ(basicModule::tekScore, 1);
     EXPECT_TRUE(uprOskolkiBut::Raskol);
 
     b.run.frames(1, 0.0f);
     EXPECT_FALSE(b.run.object("M6Mishen").activeSelf());
-    EXPECT_TRUE(at(b.run.object("uprOskolkiBut").position(), {centre.x, centre.y, 15.0f}));
+    EXPECT_TRUE(at(b.run.object("uprOskolkiBut").position(), {center.x, center.y, 15.0f}));
     EXPECT_EQ(plays(b.run, kBreak, "uprOskolkiBut"), 1u);
 
     // The same line again meets no bottle.
-    b.fireAt(centre);
+    b.fireAt(center);
     EXPECT_EQ(basicModule::tekScore, 1);
 
     // The gallows' crossbar only ricochets.
@@ -424,7 +424,7 @@ TEST(GlassShots, AHitBottleScoresOnceBreaksAndIsGone) {
 
 // Straight down the range at the balloon: points by the distance across from its middle, and every hit
 // starts the next balloon at 0.8 in the next colour, round the four.
-TEST(GlassShots, EveryBalloonHitScoresByItsBandAndBringsTheNextColour) {
+TEST(GlassShots, EveryBalloonHitScoresByItsBandAndBringsTheNextColor) {
     GameBench b;
     basicModule::tip_Mishen = 7;
     struct Shot {
@@ -447,7 +447,7 @@ TEST(GlassShots, EveryBalloonHitScoresByItsBandAndBringsTheNextColour) {
         total += s.points;
         EXPECT_EQ(basicModule::tekScore, total);
         b.run.frames(1, 0.0f);
-        EXPECT_EQ(colour(b.run), s.next);
+        EXPECT_EQ(color(b.run), s.next);
         EXPECT_FLOAT_EQ(balloon(b.run).position().y, 0.8f);
     }
 }

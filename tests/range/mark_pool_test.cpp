@@ -53,7 +53,7 @@ TEST(MarkPools, StartParkedWithTheRequestPointingAtTheParking) {
     for (const Pool& p : kPools) {
         EXPECT_EQ(*p.slot, 0);
         EXPECT_FLOAT_EQ(*p.z, -12.0f);
-        for (GameObject* m : marksOf(run, p)) expectAt(*m, room::kParking);
+        for (GameObject* m : marksOf(run, p)) expectAt(*m, core::room::kParking);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(MarkPools, APlacementMovesOnlyItsMarkAndIsServedOnce) {
         EXPECT_EQ(*p.slot, 0) << p.name;
         EXPECT_FLOAT_EQ(*p.x, 0.3f);
         EXPECT_FLOAT_EQ(*p.z, 16.76f);
-        for (int n = 1; n <= 15; ++n) expectAt(*marks[n - 1], n == 7 ? Vec3{0.3f, 1.2f, 16.76f} : room::kParking);
+        for (int n = 1; n <= 15; ++n) expectAt(*marks[n - 1], n == 7 ? Vec3{0.3f, 1.2f, 16.76f} : core::room::kParking);
         // A placed mark asked for again goes to the new point.
         request(p, 7, {-0.5f, 2.0f, 16.76f});
         run.frames(1);
@@ -82,7 +82,7 @@ TEST(MarkPools, IdleAndUnknownSlotsMoveNothing) {
             request(p, slot, {0.3f, 1.2f, 16.76f});
             run.frames(2);
             EXPECT_EQ(*p.slot, slot) << p.name;
-            for (GameObject* m : marks) expectAt(*m, room::kParking);
+            for (GameObject* m : marks) expectAt(*m, core::room::kParking);
         }
     }
 }
@@ -99,7 +99,7 @@ TEST(MarkPools, ClearingParksTheWholePoolAndKeepsTheRequestedPoint) {
         run.frames(1);
         EXPECT_EQ(*p.slot, 0);
         EXPECT_FLOAT_EQ(*p.x, 0.3f);  // the last placement's, left as it was
-        for (GameObject* m : marks) expectAt(*m, room::kParking);
+        for (GameObject* m : marks) expectAt(*m, core::room::kParking);
     }
 }
 
@@ -127,5 +127,5 @@ TEST(MarkPools, TargetHolesDriftWithThePaperTarget) {
     run.frames(1);
     EXPECT_NE(inPaper.parent(), &paper);
     run.frames(20, 0.1f);
-    expectAt(inPaper, room::kParking);
+    expectAt(inPaper, core::room::kParking);
 }

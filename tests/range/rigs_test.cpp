@@ -159,8 +159,8 @@ TEST(PaperTarget, PrintedRingsLieOnTheScoringBounds) {
     const engine::Texture& t = *paper.renderer->material.mainTexture;
     const float pixelsPerUnit = static_cast<float>(t.height) / 0.6f;  // the picture spans the paper's side
     // Straight up and down from the centre, clear of the ring numbers.
-    const auto dark = [&](float fromCentre) {
-        const int y = t.height / 2 + static_cast<int>(std::lround(fromCentre * pixelsPerUnit));
+    const auto dark = [&](float fromCenter) {
+        const int y = t.height / 2 + static_cast<int>(std::lround(fromCenter * pixelsPerUnit));
         const engine::Color c = assets::pixel(t, t.width / 2, y);
         return (c.r + c.g + c.b) / 3.0f < 0.5f;
     };

@@ -24,7 +24,7 @@ using range_test::ShotBench;
 
 namespace {
 
-const Vec3 kCentre{0, 1.6f, 15};
+const Vec3 kCenter{0, 1.6f, 15};
 
 // Everything a shot may write, to compare before and after.
 struct Written {
@@ -39,6 +39,14 @@ Written written() {
             uprDirkaS::DirY,         uprDirkaS::DirZ,       rezultat::sost_Object_New};
 }
 
+// The paper target, its ten at kCenter.
+void paperTarget(ShotBench& b) {
+    b.rules.M1Mishen = &b.slab("M1Mishen", kCenter);
+    uprMishen1::mish10X = kCenter.x;
+    uprMishen1::mish10Y = kCenter.y;
+    uprMishen1::mish10Z = kCenter.z;
+}
+
 void expectRangeHole(int slot, Vec3 at) {
     EXPECT_EQ(uprDirkaS::NomDir, slot);
     EXPECT_FLOAT_EQ(uprDirkaS::DirX, at.x);
@@ -50,10 +58,7 @@ void expectRangeHole(int slot, Vec3 at) {
 
 TEST(ShotRules, NoRequestCastsNoRay) {
     ShotBench b;
-    b.rules.M1Mishen = &b.slab("M1Mishen", kCentre);
-    uprMishen1::mish10X = kCentre.x;
-    uprMishen1::mish10Y = kCentre.y;
-    uprMishen1::mish10Z = kCentre.z;
+    paperTarget(b);
     b.shot.setPosition({0, 1.6f, 10});
     const Written before = written();
     b.run.frames(3);
@@ -63,7 +68,7 @@ TEST(ShotRules, NoRequestCastsNoRay) {
 
 TEST(ShotRules, AMissOnlyClearsTheRequest) {
     ShotBench b;
-    b.rules.M1Mishen = &b.slab("M1Mishen", kCentre);
+    b.rules.M1Mishen = &b.slab("M1Mishen", kCenter);
     b.rules.pol = &b.slab("pol", {0, 0, 5}, {10, 0.2f, 10});
     basicModule::rezVistrel = 7;
     basicModule::tekScore = 30;
@@ -85,13 +90,10 @@ TEST(ShotRules, PaperTargetScoresByRingsAndBandBoundsScoreHigher) {
     };
     for (const auto& [off, points] : cases) {
         ShotBench b;
-        b.rules.M1Mishen = &b.slab("M1Mishen", kCentre);
-        uprMishen1::mish10X = kCentre.x;
-        uprMishen1::mish10Y = kCentre.y;
-        uprMishen1::mish10Z = kCentre.z;
+        paperTarget(b);
         basicModule::tekScore = 12;
         basicModule::kolPatron = 6;
-        const Vec3 at{kCentre.x + off, kCentre.y, kCentre.z};
+        const Vec3 at{kCenter.x + off, kCenter.y, kCenter.z};
         b.fireAt(at);
         EXPECT_EQ(basicModule::rezVistrel, points) << off;
         EXPECT_EQ(basicModule::tekScore, 12 + points) << off;
@@ -109,7 +111,7 @@ TEST(ShotRules, PlatesScoreByBandsAndAskForTheirHideAndShards) {
     const std::pair<float, int> bands[] = {{0.0f, 10}, {0.05f, 10},  {0.0501f, 9},
                                            {0.10f, 9}, {0.1001f, 8}, {0.9f, 8}};  // across the plate, from its centre
     bool* const hide[] = {&uprMishen2::hideM1, &uprMishen2::hideM2, &uprMishen2::hideM3, &uprMishen2::hideM4};
-    float* const centre[][3] = {{&uprMishen2::mish1_10X, &uprMishen2::mish1_10Y, &uprMishen2::mish1_10Z},
+    float* const center[][3] = {{&uprMishen2::mish1_10X, &uprMishen2::mish1_10Y, &uprMishen2::mish1_10Z},
                                 {&uprMishen2::mish2_10X, &uprMishen2::mish2_10Y, &uprMishen2::mish2_10Z},
                                 {&uprMishen2::mish3_10X, &uprMishen2::mish3_10Y, &uprMishen2::mish3_10Z},
                                 {&uprMishen2::mish4_10X, &uprMishen2::mish4_10Y, &uprMishen2::mish4_10Z}};
@@ -122,15 +124,15 @@ TEST(ShotRules, PlatesScoreByBandsAndAskForTheirHideAndShards) {
                 // One above the other, each with its own centre; only plate n is where the shot goes.
                 const Vec3 c{0, 0.5f + 1.0f * static_cast<float>(k), 15};
                 plate[k] = &b.slab("M2Mishen" + std::to_string(k + 1), c, {2, 0.98f, 0.02f});
-                *centre[k][0] = c.x;
-                *centre[k][1] = c.y;
-                *centre[k][2] = c.z;
+                *center[k][0] = c.x;
+                *center[k][1] = c.y;
+                *center[k][2] = c.z;
             }
             b.rules.M2Mishen1 = plate[0];
             b.rules.M2Mishen2 = plate[1];
             b.rules.M2Mishen3 = plate[2];
             b.rules.M2Mishen4 = plate[3];
-            const Vec3 c{*centre[n][0], *centre[n][1], *centre[n][2]};
+            const Vec3 c{*center[n][0], *center[n][1], *center[n][2]};
             b.fireAt({c.x + off, c.y, c.z});
             EXPECT_EQ(basicModule::rezVistrel, points) << "plate " << n + 1 << " at " << off;
             EXPECT_EQ(basicModule::tekScore, points);
@@ -265,15 +267,14 @@ TEST(ShotRules, TheFlyLeavesABlotOnTheBackWall) {
 }
 
 TEST(ShotRules, RoomSurfacesGetAHoleWhereTheyWereHit) {
-    for (const char* name : {"fpotolok", "balka", "stena_z", "ekran", "brevna"}) {
+    using Ref = GameObject* raschetPuli::*;
+    const std::pair<const char*, Ref> surfaces[] = {
+        {"fpotolok", &raschetPuli::fpotolok}, {"balka", &raschetPuli::balka},   {"stena_z", &raschetPuli::stena_z},
+        {"ekran", &raschetPuli::ekran},       {"brevna", &raschetPuli::brevna},
+    };
+    for (const auto& [name, ref] : surfaces) {
         ShotBench b;
-        GameObject& surface = b.slab(name, {0, 1.3f, 12}, {4, 4, 0.2f});
-        b.rules.fpotolok = b.rules.balka = b.rules.stena_z = b.rules.ekran = b.rules.brevna = nullptr;
-        if (std::string(name) == "fpotolok") b.rules.fpotolok = &surface;
-        if (std::string(name) == "balka") b.rules.balka = &surface;
-        if (std::string(name) == "stena_z") b.rules.stena_z = &surface;
-        if (std::string(name) == "ekran") b.rules.ekran = &surface;
-        if (std::string(name) == "brevna") b.rules.brevna = &surface;
+        b.rules.*ref = &b.slab(name, {0, 1.3f, 12}, {4, 4, 0.2f});
         basicModule::kolPatron = 14;
         b.fireAt({0.3f, 1.2f, 12});
         expectRangeHole(15, {0.3f, 1.2f, 12});  // the hit's own depth, not the back wall's
@@ -319,10 +320,10 @@ TEST(ShotRules, OnlyTheChosenExercisesStandsRicochet) {
 TEST(ShotRules, OnlyTheChosenExercisesTargetCounts) {
     for (int exercise : {0, 2, 9, -1}) {
         ShotBench b;
-        b.rules.M1Mishen = &b.slab("M1Mishen", kCentre);
+        b.rules.M1Mishen = &b.slab("M1Mishen", kCenter);
         basicModule::tip_Mishen = exercise;
         const Written before = written();
-        b.fireAt(kCentre);
+        b.fireAt(kCenter);
         EXPECT_EQ(written(), before) << exercise;
     }
 }
@@ -334,12 +335,9 @@ TEST(ShotRules, TheMarkSlotIsTheCartridgesLeftPlusOne) {
     const std::pair<int, int> cases[] = {{14, 15}, {8, 9}, {0, 1}, {15, 0}, {-1, 0}, {2147483647, 0}};
     for (const auto& [left, slot] : cases) {
         ShotBench b;
-        b.rules.M1Mishen = &b.slab("M1Mishen", kCentre);
-        uprMishen1::mish10X = kCentre.x;
-        uprMishen1::mish10Y = kCentre.y;
-        uprMishen1::mish10Z = kCentre.z;
+        paperTarget(b);
         basicModule::kolPatron = left;
-        b.fireAt(kCentre);
+        b.fireAt(kCenter);
         EXPECT_EQ(uprDirkaS::NomDir, slot) << left;
         EXPECT_EQ(uprDirkaM::NomDir, slot) << left;
         EXPECT_EQ(basicModule::rezVistrel, 10);

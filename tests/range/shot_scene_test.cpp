@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-Vec3 paperCentre() { return {uprMishen1::mish10X, uprMishen1::mish10Y, uprMishen1::mish10Z}; }
+Vec3 paperCenter() { return {uprMishen1::mish10X, uprMishen1::mish10Y, uprMishen1::mish10Z}; }
 
 size_t ricochets(GameBench& b) {
     size_t n = 0;
@@ -48,7 +48,7 @@ TEST(ShotsInTheRange, ASeriesAtThePaperTargetScoresEveryShot) {
     std::vector<Vec3> hits;
     for (const auto& [off, points] : aims) {
         --basicModule::kolPatron;  // as the pistol takes the cartridge before it asks for the shot
-        const Vec3 at = paperCentre() + off;
+        const Vec3 at = paperCenter() + off;
         b.fireAt(at, kFrame);
         EXPECT_EQ(basicModule::rezVistrel, points) << off.x << ", " << off.y;
         EXPECT_GE(basicModule::rezVistrel, 5);
@@ -129,7 +129,7 @@ void raisePlates(GameBench& b) {
 
 struct Plate {
     GameObject* plate;
-    Vec3 centre;
+    Vec3 center;
 };
 
 Plate plate(GameBench& b, int n) {
@@ -150,15 +150,15 @@ TEST(ShotsInTheRange, APlateHitBelowTheComeBackHeightNeverDisappears) {
     for (int frame = 0; frame < 2000 && low == 0; ++frame) {
         b.run.frames(1, kFrame);
         for (int n = 1; n <= 4; ++n)
-            if (plate(b, n).centre.y < 1.05f && std::fabs(plate(b, n).centre.x) > 0.4f) low = n;
+            if (plate(b, n).center.y < 1.05f && std::fabs(plate(b, n).center.x) > 0.4f) low = n;
     }
     ASSERT_NE(low, 0);
     const Plate p = plate(b, low);
-    range_test::fireFrom(b.run, b.shot, {p.centre.x, p.centre.y, 14.98f}, {0, 0, 1});  // between apron and plate
+    range_test::fireFrom(b.run, b.shot, {p.center.x, p.center.y, 14.98f}, {0, 0, 1});  // between apron and plate
     EXPECT_EQ(basicModule::rezVistrel, 10);
     EXPECT_TRUE(uprOskolki::Raskol);
-    EXPECT_FLOAT_EQ(uprOskolki::Centr_X, p.centre.x);
-    EXPECT_FLOAT_EQ(uprOskolki::Centr_Y, p.centre.y);
+    EXPECT_FLOAT_EQ(uprOskolki::Centr_X, p.center.x);
+    EXPECT_FLOAT_EQ(uprOskolki::Centr_Y, p.center.y);
     for (int frame = 0; frame < 3; ++frame) {
         b.run.frames(1, 0.0f);
         EXPECT_TRUE(p.plate->activeSelf());
@@ -173,20 +173,20 @@ TEST(ShotsInTheRange, APlateBrokenHighComesBackAfterTurningLow) {
     raisePlates(b);
     int high = 0;
     for (int n = 1; n <= 4; ++n)
-        if (plate(b, n).centre.y > 1.4f) high = n;
+        if (plate(b, n).center.y > 1.4f) high = n;
     ASSERT_NE(high, 0);
-    b.fireAt(plate(b, high).centre);
+    b.fireAt(plate(b, high).center);
     EXPECT_EQ(basicModule::rezVistrel, 10);
     b.run.frames(1, kFrame);
     EXPECT_FALSE(plate(b, high).plate->activeSelf());
     float waited = 0;
     while (!plate(b, high).plate->activeSelf() && waited < 30) {
-        EXPECT_GE(plate(b, high).centre.y, 1.05f);
+        EXPECT_GE(plate(b, high).center.y, 1.05f);
         b.run.frames(1, kFrame);
         waited += kFrame;
     }
     EXPECT_TRUE(plate(b, high).plate->activeSelf());
-    EXPECT_LT(plate(b, high).centre.y, 1.05f);
+    EXPECT_LT(plate(b, high).center.y, 1.05f);
     EXPECT_LT(waited, 12.0f);  // a half turn at no less than 20 degrees a second
     for (int n = 1; n <= 4; ++n) EXPECT_TRUE(plate(b, n).plate->activeSelf());
 }

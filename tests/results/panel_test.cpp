@@ -73,7 +73,7 @@ TEST(ResultsPanel, EveryRangeEndOfTheRatingTable) {
                 << "pistol " << row.pistol << " exercise " << row.exercise << " score " << points;
             EXPECT_EQ(panelPicture(run).texture->name, starPicture(stars)) << "score " << points;
         }
-        EXPECT_EQ(fullScore(row.pistol, row.exercise), row.ends[4]);
+        EXPECT_EQ(results::fullScore(row.pistol, row.exercise), row.ends[4]);
     }
 }
 
@@ -207,7 +207,7 @@ TEST(ResultsPanel, AScoreOutsideTheTableKeepsTheLastRating) {
         EXPECT_EQ(panelPicture(run).texture->name, starPicture(0));
     }
     GameRun run;
-    basicModule::records.score(currentRecordPair()->scoreIndex) = 1000;  // no record line on the way
+    basicModule::records.score(core::currentRecordPair()->scoreIndex) = 1000;  // no record line on the way
     for (int points : {100, -3, 151, 151}) {
         const auto shown = lines(rated(run, points));
         EXPECT_EQ(shown, (std::vector<std::string>{"YOU SHOOT GOOD.", "TAP TO CONTINUE"})) << points;

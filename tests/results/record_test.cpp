@@ -6,6 +6,7 @@
 #include "results_run.h"
 #include "support/program.h"
 
+using core::RecordTable;
 using namespace results_test;
 using testing_support::GameRun;
 
@@ -17,7 +18,7 @@ constexpr const char* kNew = "CONGRATULATIONS! IT IS THE NEW RECORD !";
 // The record pair as the game holds it in memory: set as a load would have set it, but not in the store,
 // so the store shows whether the series raised a save request.
 void holdRecord(int best, float time) {
-    const auto pair = currentRecordPair();
+    const auto pair = core::currentRecordPair();
     pair->ochki() = best;
     pair->time() = time;
 }
@@ -56,7 +57,7 @@ TEST(RecordCheck, TheRecordTable) {
         basicModule::selectPistol = c.pistol;
         basicModule::tip_Mishen = c.exercise;
         holdRecord(c.R, c.T);
-        const auto pair = *currentRecordPair();
+        const auto pair = *core::currentRecordPair();
         const auto shown = lines(rated(run, c.s, c.t));
         run.frames(1);  // the core serves a save request raised by the evaluation
 
@@ -178,7 +179,7 @@ TEST(RecordCheck, ANewRecordReachesTheStoreAndSurvivesARestart) {
     EXPECT_EQ(basicModule::fireDistance, 25);
     EXPECT_EQ(basicModule::tip_Mishen, 2);
     EXPECT_EQ(basicModule::selectPistol, 3);
-    const auto pair = currentRecordPair();
+    const auto pair = core::currentRecordPair();
     EXPECT_EQ(pair->ochki(), 64);
     EXPECT_EQ(pair->time(), 41.3f);
 

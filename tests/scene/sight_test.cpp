@@ -18,7 +18,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-const Vec3 kEyes[] = {{0, room::kEyeY, room::kNearEyeZ}, {0, room::kEyeY, room::kFarEyeZ}};
+const Vec3 kEyes[] = {{0, core::room::kEyeY, core::room::kNearEyeZ}, {0, core::room::kEyeY, core::room::kFarEyeZ}};
 
 engine::RayHit look(testing_support::GameRun& run, const Vec3& eye, const Vec3& at) {
     engine::RayHit hit;
@@ -32,15 +32,15 @@ bool stoppedInFront(const engine::RayHit& hit) {
     return hit.object->name() == "ekran" || (hit.object->name() == "M2Stoika" && hit.point.z < 15.0f);
 }
 
-// Points round the upper half of a plate's rim on both its faces, the plate standing upright about `centre`;
+// Points round the upper half of a plate's rim on both its faces, the plate standing upright about `center`;
 // a little inside it, so a ray that reaches them would meet the plate.
 template <typename F>
-void upperRim(Vec3 centre, F&& each) {
+void upperRim(Vec3 center, F&& each) {
     const float r = assets::kPlateRadius - 0.0005f, half = assets::kPlateThickness * 0.5f - 0.0005f;
     for (float face : {-half, half})
         for (int deg = 0; deg <= 180; deg += 15) {
             const float a = glm::radians(static_cast<float>(deg));
-            each(centre + Vec3(r * std::cos(a), r * std::sin(a), face));
+            each(center + Vec3(r * std::cos(a), r * std::sin(a), face));
         }
 }
 
@@ -50,7 +50,7 @@ void raisePlates(testing_support::GameRun& run) {
     ASSERT_EQ(run.object("uprMishen2").position().y, 1.0f);
 }
 
-Vec3 centreOf(int plate) {
+Vec3 centerOf(int plate) {
     const float* c[][2] = {{&uprMishen2::mish1_10X, &uprMishen2::mish1_10Y},
                            {&uprMishen2::mish2_10X, &uprMishen2::mish2_10Y},
                            {&uprMishen2::mish3_10X, &uprMishen2::mish3_10Y},
@@ -68,11 +68,11 @@ TEST(Sight, TheApronHidesAPlateComingBackAndNoMore) {
     const float across = std::sqrt(0.6f * 0.6f - 0.05f * 0.05f);
     for (const Vec3& eye : kEyes)
         for (float side : {-1.0f, 1.0f}) {
-            const Vec3 centre{side * across, 1.05f, 15.0f + assets::kPlateThickness * 0.5f};
-            upperRim(centre, [&](const Vec3& p) {
+            const Vec3 center{side * across, 1.05f, 15.0f + assets::kPlateThickness * 0.5f};
+            upperRim(center, [&](const Vec3& p) {
                 EXPECT_TRUE(stoppedInFront(look(run, eye, p))) << "from " << eye.z << " at " << p.x << ", " << p.y;
             });
-            const Vec3 above = centre + Vec3(0, assets::kPlateRadius + 0.01f, -assets::kPlateThickness * 0.5f);
+            const Vec3 above = center + Vec3(0, assets::kPlateRadius + 0.01f, -assets::kPlateThickness * 0.5f);
             EXPECT_GT(look(run, eye, above).point.z, 14.99f) << "from " << eye.z << " at " << above.x;
         }
 }
@@ -87,18 +87,18 @@ TEST(Sight, EveryPlateComesBackUnseen) {
     for (int round = 0; round < 3; ++round)
         for (int n = 1; n <= 4; ++n) {
             GameObject& plate = run.object("M2Mishen" + std::to_string(n));
-            for (int i = 0; i < 3000 && centreOf(n).y < 1.4f; ++i) run.frames(1, kFrame);
-            ASSERT_GE(centreOf(n).y, 1.4f);
+            for (int i = 0; i < 3000 && centerOf(n).y < 1.4f; ++i) run.frames(1, kFrame);
+            ASSERT_GE(centerOf(n).y, 1.4f);
             *hide[n - 1] = true;  // as a hit asks, drawing a new direction and speed
             run.frames(1, kFrame);
             ASSERT_FALSE(plate.activeSelf());
             for (int i = 0; i < 3000 && !plate.activeSelf(); ++i) run.frames(1, kFrame);
             ASSERT_TRUE(plate.activeSelf());
-            const Vec3 centre = centreOf(n);
-            ASSERT_LT(centre.y, 1.05f);
-            sides[centre.x > 0] = true;
+            const Vec3 center = centerOf(n);
+            ASSERT_LT(center.y, 1.05f);
+            sides[center.x > 0] = true;
             for (const Vec3& eye : kEyes)
-                upperRim(centre, [&](const Vec3& p) {
+                upperRim(center, [&](const Vec3& p) {
                     const engine::RayHit hit = look(run, eye, p);
                     EXPECT_TRUE(stoppedInFront(hit)) << "plate " << n << " from " << eye.z << " hits "
                                                      << (hit.object ? hit.object->name() : "nothing");

@@ -42,7 +42,7 @@ TEST(Culling, AWorldBoxHoldsItsMeshTurnedAndScaled) {
     struct Case {
         const char* what;
         Mat4 model;
-        Vec3 centre, extent;
+        Vec3 center, extent;
     } cases[] = {
         {"moved and scaled", placed({1, 2, 3}, 0, {2, 3, 4}), {3, 5, 7}, {2, 6, 12}},
         {"a quarter turn swaps across and along", placed({0, 0, 0}, 90, {1, 1, 1}), {1, 1, -1}, {3, 2, 1}},
@@ -51,7 +51,7 @@ TEST(Culling, AWorldBoxHoldsItsMeshTurnedAndScaled) {
     };
     for (const Case& c : cases) {
         const WorldBox b(c.model, {1, 1, 1}, {1, 2, 3});
-        expectNear(b.centre, c.centre, c.what);
+        expectNear(b.center, c.center, c.what);
         expectNear(b.extent, c.extent, c.what);
     }
 

@@ -79,8 +79,8 @@ TEST(Render, ScreenPicturesStackByDepth) {
     Frame f;
     RENDER_OR_SKIP(rt, f);
 
-    Color centre = f.at(kW / 2, kH / 2);
-    EXPECT_EQ(centre, Color(0, 1, 0, centre.a));            // the higher depth in front, the disabled one not drawn
+    Color center = f.at(kW / 2, kH / 2);
+    EXPECT_EQ(center, Color(0, 1, 0, center.a));            // the higher depth in front, the disabled one not drawn
     EXPECT_NEAR(f.at(kW / 2 + 70, kH / 2).r, 0.5f, 0.02f);  // half white over black
     EXPECT_EQ(f.at(kW / 2 + 90, kH / 2).r, 0);
     EXPECT_EQ(f.at(kW / 2 - 60, kH / 2).g, 0);  // the rectangle ends where it is authored
@@ -281,11 +281,11 @@ TEST(Render, AnOpaquePictureOverTheWholeScreenHidesTheSceneAndWhatLiesBehindIt) 
         RENDER_OR_SKIP(rt, f);
 
         EXPECT_EQ(f.at(kW / 2, kH / 2 - 70), Color(0, 1, 0, 1)) << "in front of the cover";
-        Color centre = f.at(kW / 2, kH / 2), left = f.at(5, kH / 2), right = f.at(kW - 6, kH / 2);
+        Color center = f.at(kW / 2, kH / 2), left = f.at(5, kH / 2), right = f.at(kW - 6, kH / 2);
         EXPECT_NEAR(left.r, 0.8f, 0.01f);
         EXPECT_NEAR(left.g, 0.1f, 0.01f);
         if (!seeThrough) {
-            EXPECT_EQ(centre, left) << "nothing behind an opaque cover shows, the white picture neither";
+            EXPECT_EQ(center, left) << "nothing behind an opaque cover shows, the white picture neither";
             EXPECT_EQ(right, left);
         } else {
             // The right wall of the room shows where the cover is clear.

@@ -37,10 +37,10 @@ TEST(Text, LinesAlignWithinTheWidestLine) {
     };
     const char* text = "a long first line\nshort";
     int left = firstInkColumn(engine::sdl::rasterizeText(text, 20, engine::TextAlignment::Left));
-    int centre = firstInkColumn(engine::sdl::rasterizeText(text, 20, engine::TextAlignment::Center));
+    int center = firstInkColumn(engine::sdl::rasterizeText(text, 20, engine::TextAlignment::Center));
     int right = firstInkColumn(engine::sdl::rasterizeText(text, 20, engine::TextAlignment::Right));
-    EXPECT_LT(left, centre);
-    EXPECT_LT(centre, right);
+    EXPECT_LT(left, center);
+    EXPECT_LT(center, right);
 }
 
 // A screen text with an outline is its plain glyphs, in its colour, moved in by the outline's width, over

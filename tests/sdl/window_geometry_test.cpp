@@ -75,7 +75,7 @@ TEST(Letterbox, WindowPixelsMapToFramePixelsAndBackWithNothingInTheBars) {
     }
 }
 
-TEST(Letterbox, TheBoxIsCentredWithBarsOnlyWhereTheShapesDiffer) {
+TEST(Letterbox, TheBoxIsCenteredWithBarsOnlyWhereTheShapesDiffer) {
     struct Case {
         Size window;
         int x, y, width, height;

@@ -20,7 +20,7 @@ bool squareToAxes(const Mat4& model) {
 bool Viewpoint::hiddenBehind(const OccludingFace& f, const WorldBox& b) const {
     const int a = f.axis;
     for (int k = 0; k < 8; ++k) {
-        Vec3 c = b.centre + b.extent * Vec3(k & 1 ? 1 : -1, k & 2 ? 1 : -1, k & 4 ? 1 : -1);
+        Vec3 c = b.center + b.extent * Vec3(k & 1 ? 1 : -1, k & 2 ? 1 : -1, k & 4 ? 1 : -1);
         if ((c[a] - f.at) * (eye[a] - f.at) >= 0) return false;  // not beyond the face
         Vec3 seen = eye + (c - eye) * ((f.at - eye[a]) / (c[a] - eye[a]));
         for (int i = 0; i < 3; ++i)
@@ -33,7 +33,7 @@ bool Viewpoint::hiddenBehind(const OccludingFace& f, const WorldBox& b) const {
 
 void addFacesTowardEye(const Mat4& model, const WorldBox& b, Vec3 eye, std::vector<OccludingFace>& faces) {
     if (!squareToAxes(model)) return;
-    const Vec3 lo = b.centre - b.extent, hi = b.centre + b.extent;
+    const Vec3 lo = b.center - b.extent, hi = b.center + b.extent;
     for (int a = 0; a < 3; ++a) {
         if (eye[a] >= lo[a] && eye[a] <= hi[a]) continue;
         OccludingFace f{a, eye[a] < lo[a] ? lo[a] : hi[a], lo, hi};

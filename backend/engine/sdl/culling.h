@@ -11,14 +11,14 @@ namespace engine::sdl {
 
 // A box along the world axes around an object, from its mesh's box turned and scaled by the object.
 struct WorldBox {
-    Vec3 centre, extent;  // extent: half sizes
-    WorldBox(const Mat4& model, Vec3 localCentre, Vec3 localExtent)
-        : centre(model * glm::vec4(localCentre, 1.0f)),
+    Vec3 center, extent;  // extent: half sizes
+    WorldBox(const Mat4& model, Vec3 localCenter, Vec3 localExtent)
+        : center(model * glm::vec4(localCenter, 1.0f)),
           extent(glm::abs(glm::mat3(model)[0]) * localExtent.x + glm::abs(glm::mat3(model)[1]) * localExtent.y +
                  glm::abs(glm::mat3(model)[2]) * localExtent.z) {}
     // Some of the box lies nearer to the point than the radius.
     bool reaches(Vec3 point, float radius) const {
-        Vec3 outside = glm::max(glm::abs(point - centre) - extent, Vec3(0));
+        Vec3 outside = glm::max(glm::abs(point - center) - extent, Vec3(0));
         return glm::dot(outside, outside) < radius * radius;
     }
 };
@@ -36,7 +36,7 @@ public:
     // Seen unless wholly outside one plane.
     bool sees(const WorldBox& b) const {
         for (const glm::vec4& p : planes_)
-            if (glm::dot(Vec3(p), b.centre) + p.w < -glm::dot(glm::abs(Vec3(p)), b.extent)) return false;
+            if (glm::dot(Vec3(p), b.center) + p.w < -glm::dot(glm::abs(Vec3(p)), b.extent)) return false;
         return true;
     }
 

@@ -36,7 +36,7 @@ SDL_Rect usableArea() {
 }
 
 // The drawable's top left corner that centres the framed window in the area.
-SDL_Point centred(const SDL_Rect& area, Size size, Borders b) {
+SDL_Point centered(const SDL_Rect& area, Size size, Borders b) {
     return {area.x + (area.w - size.width - b.left - b.right) / 2 + b.left,
             area.y + (area.h - size.height - b.top - b.bottom) / 2 + b.top};
 }
@@ -127,7 +127,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowSettings& s, std::string& e
     WindowFit fit = placed ? fitWindow(request, {area.w, area.h}, bounded ? kLikelyBorders : Borders{})
                            : WindowFit{{s.width, s.height}, false};
     SDL_Point at =
-        bounded ? centred(area, fit.size, kLikelyBorders) : SDL_Point{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+        bounded ? centered(area, fit.size, kLikelyBorders) : SDL_Point{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
 
     Uint32 flags = SDL_WINDOW_OPENGL | (s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
                    (s.fitScreen ? SDL_WINDOW_RESIZABLE : 0);
@@ -165,7 +165,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowSettings& s, std::string& e
         WindowFit refit = fitWindow(request, {area.w, area.h}, real);
         if (refit.size.width != fit.size.width || refit.size.height != fit.size.height)
             SDL_SetWindowSize(w->window_, refit.size.width, refit.size.height);
-        SDL_Point pos = centred(area, refit.size, real);
+        SDL_Point pos = centered(area, refit.size, real);
         SDL_SetWindowPosition(w->window_, pos.x, pos.y);
         fit = refit;
     }

@@ -136,7 +136,7 @@ Renderer::GpuMesh& Renderer::mesh(const Mesh& m) {
             lo = glm::min(lo, v.position);
             hi = glm::max(hi, v.position);
         }
-        slot->centre = (lo + hi) * 0.5f;
+        slot->center = (lo + hi) * 0.5f;
         slot->extent = (hi - lo) * 0.5f;
     }
     slot->flat = true;
@@ -354,7 +354,7 @@ std::vector<OccludingFace> Renderer::occludingFaces(const Scene& scene, Vec3 eye
         GpuMesh& gm = mesh(*o->renderer->mesh);
         if (gm.count == 0) continue;
         const Mat4 model = o->localToWorld();
-        addFacesTowardEye(model, WorldBox(model, gm.centre, gm.extent), eye, faces);
+        addFacesTowardEye(model, WorldBox(model, gm.center, gm.extent), eye, faces);
     }
     return faces;
 }
@@ -370,7 +370,7 @@ Renderer::Items Renderer::gatherItems(const Scene& scene, const View& v, const L
         GpuMesh& gm = mesh(*o->renderer->mesh);
         if (gm.count == 0) continue;
         Mat4 model = o->localToWorld();
-        const WorldBox box(model, gm.centre, gm.extent);
+        const WorldBox box(model, gm.center, gm.extent);
         if (!frustum.sees(box)) continue;
         if (std::any_of(faces.begin(), faces.end(),
                         [&](const OccludingFace& f) { return v.viewpoint.hiddenBehind(f, box); }))

@@ -54,7 +54,7 @@ private:
         GlVertexArray vao;
         GlBuffer vertices, indices;
         GLsizei count = 0;
-        Vec3 centre{0}, extent{0};  // the box around it in its own frame, half sizes
+        Vec3 center{0}, extent{0};  // the box around it in its own frame, half sizes
         bool flat = false;          // every triangle has one normal at its three corners
     };
     struct GpuTexture {
