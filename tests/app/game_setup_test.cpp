@@ -1,7 +1,8 @@
 // The one set-up every start of the game goes through.
+#include "app/game_setup.h"
+
 #include <gtest/gtest.h>
 
-#include "app/game_setup.h"
 #include "engine/sdl/text_metrics.h"
 #include "support/game_run.h"
 

@@ -1,12 +1,13 @@
 // The page the privacy button opens: the build's address, the shipped policy, the environment's override,
 // and the address a run's button is given.
+#include "app/privacy_address.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "app/privacy_address.h"
 #include "engine/file_address.h"
 #include "menu/menyPolicy.h"
 #include "support/fresh_dir.h"
