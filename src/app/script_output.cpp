@@ -10,7 +10,6 @@
 
 #include "app/data_dir.h"
 #include "app/json.h"
-#include "engine/printable.h"
 
 namespace app {
 

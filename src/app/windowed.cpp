@@ -1,5 +1,6 @@
 #include "app/windowed.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
