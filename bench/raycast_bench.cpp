@@ -1,14 +1,12 @@
 // One shot's ray cast into the range, as the shot resolution casts it.
 #include <benchmark/benchmark.h>
 
+#include "app/game_setup.h"
 #include "engine/runtime.h"
-#include "scene/game_scene.h"
 
 static void RayCastIntoTheRoom(benchmark::State& state) {
-    engine::RuntimeConfig config;
-    config.classInits = scene::classInitialisers();
-    engine::Runtime rt(config);
-    scene::buildGame(rt);
+    const auto run = app::setUpGame({});
+    engine::Runtime& rt = *run;
     rt.start();
     rt.frame(1.0f / 60.0f);
     const engine::Vec3 from{0, 1.6f, -1}, dir = glm::normalize(engine::Vec3(0.05f, 0.02f, 1));

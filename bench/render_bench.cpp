@@ -17,10 +17,10 @@ static void advanceTo(engine::Runtime& rt, int moment) {
     engine::GameObject* start = rt.scene().find("menyPlay");
     auto r = start ? rt.screenRect(*start) : std::nullopt;
     if (!r) return;
-    const engine::Vec2 centre{r->x + r->width / 2, r->y + r->height / 2};
-    rt.input().touchDown(0, centre);
+    const engine::Vec2 center{r->x + r->width / 2, r->y + r->height / 2};
+    rt.input().touchDown(0, center);
     rt.frame(dt);
-    rt.input().touchUp(0, centre);
+    rt.input().touchUp(0, center);
     for (int i = 0; i < 120; ++i) rt.frame(dt);
 }
 

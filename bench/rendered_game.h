@@ -5,11 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/game_setup.h"
 #include "engine/runtime.h"
 #include "engine/sdl/gl_window.h"
-#include "engine/sdl/text_metrics.h"
-#include "engine/sdl/text_raster.h"
-#include "scene/game_scene.h"
 
 namespace bench {
 
@@ -22,23 +20,10 @@ inline std::unique_ptr<engine::sdl::GlWindow> openOffscreen(std::string& error) 
 }
 
 struct RenderedGame {
-    engine::sdl::FontTextMeasurer fonts;
-    const engine::sdl::FontTextRasterizer glyphs;
-    engine::Runtime rt;
+    const std::unique_ptr<engine::Runtime> run = app::setUpGame({});
+    engine::Runtime& rt = *run;
 
-    RenderedGame() : rt(config()) {
-        rt.setTextMeasurer(&fonts);
-        rt.setTextRasterizer(&glyphs);
-        scene::buildGame(rt);
-        rt.start();
-    }
-
-private:
-    static engine::RuntimeConfig config() {
-        engine::RuntimeConfig c;
-        c.classInits = scene::classInitialisers();
-        return c;
-    }
+    RenderedGame() { rt.start(); }
 };
 
 }  // namespace bench

@@ -4,15 +4,13 @@
 #include <iostream>
 
 #include "app/data_dir.h"
+#include "app/game_setup.h"
 #include "app/script_feeder.h"
 #include "app/script_output.h"
 #include "engine/printable.h"
 #include "engine/runtime.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/platform.h"
-#include "engine/sdl/text_metrics.h"
-#include "engine/sdl/text_raster.h"
-#include "scene/game_scene.h"
 
 namespace app {
 
@@ -22,28 +20,23 @@ class RecordingPlatform : public engine::PlatformBackend {};
 }  // namespace
 
 int runHeadless(const Options& options, const Script& script) {
-    engine::RuntimeConfig config;
-    config.screenWidth = options.width;
-    config.screenHeight = options.height;
-    config.seed = options.seed;
-    config.programFolder = engine::sdl::programFolder();
-    config.language = options.language.empty() ? "English" : options.language;
-    config.classInits = scene::classInitialisers();
-    const engine::sdl::FontTextRasterizer glyphs;
-    checkScriptNames(options, script, config, glyphs);
+    GameStart start;
+    start.config.screenWidth = options.width;
+    start.config.screenHeight = options.height;
+    start.config.seed = options.seed;
+    start.config.language = options.language.empty() ? "English" : options.language;
+    start.programFolder = engine::sdl::programFolder();
+    checkScriptNames(script, options.script, start);
 
     const std::string dataDir = dataDirectory(options.dataDir);
     checkOutputs(options, dataDir);
     const DataFolderLock folder(dataDir);  // held until the store has closed
-    config.storePath = storeFile(dataDir);
+    start.config.storePath = storeFile(dataDir);
     std::ofstream file;
     std::ostream& out = openOutput(options, file);
-    engine::Runtime rt(config, std::make_unique<RecordingPlatform>());
+    const auto run = setUpGame(start, std::make_unique<RecordingPlatform>());
+    engine::Runtime& rt = *run;
     ScriptOutput output(rt, script, out);
-    engine::sdl::FontTextMeasurer fonts;
-    rt.setTextMeasurer(&fonts);
-    rt.setTextRasterizer(&glyphs);
-    scene::buildGame(rt);
     rt.start();
 
     const long frames = options.frames.value_or(std::max(1L, script.lastFrame()));

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/game_setup.h"
 #include "app/parse.h"
 #include "engine/printable.h"
 
@@ -111,6 +112,24 @@ Script parseScript(std::istream& in) {
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     return script;
+}
+
+void checkScriptNames(const Script& script, const std::string& scriptFile, const GameStart& start) {
+    bool names = false;
+    for (const auto& e : script.events) names = names || e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch;
+    if (!names) return;
+    GameStart inMemory = start;
+    inMemory.config.storePath.clear();
+    const auto probe = setUpGame(inMemory);
+    for (const auto& e : script.events)
+        if ((e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch) && !probe->scene().find(e.name))
+            throw std::invalid_argument(scriptFile + ": line " + std::to_string(e.line) + ": no " +
+                                        (e.kind == ScriptEvent::Tap ? "screen element" : "scene object") + " named " +
+                                        engine::quoted(e.name));
+    for (const auto& e : script.events)
+        if (e.kind == ScriptEvent::Tap && !probe->screenRect(*probe->scene().find(e.name)))
+            throw std::invalid_argument(scriptFile + ": line " + std::to_string(e.line) + ": " +
+                                        engine::quoted(e.name) + " is not a screen element");
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
 #pragma once
-// The headless runner's input script: one event per line, "@FRAME EVENT ARGS", "#" starts a comment.
+// The runners' input script: one event per line, "@FRAME EVENT ARGS", "#" starts a comment.
 
 #include <cstddef>
 #include <istream>
@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace app {
+
+struct GameStart;
 
 // The last frame a script may name: some nineteen days of frames at 60 a second, far below where the
 // frame count or a tap's release frame could overflow.
@@ -32,5 +34,10 @@ struct Script {
 // Throws std::invalid_argument with "line N: fault" on the first malformed line (a line longer than
 // kLongestScriptLine is one).
 Script parseScript(std::istream& in);
+
+// Builds the scene `start` describes against a store in memory and checks every name the script uses,
+// so that a script naming what the scene does not have stops the run before the real store or --out is
+// opened. Throws std::invalid_argument with the script's file, the line and the fault.
+void checkScriptNames(const Script& script, const std::string& scriptFile, const GameStart& start);
 
 }  // namespace app

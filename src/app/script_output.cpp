@@ -10,8 +10,6 @@
 
 #include "app/data_dir.h"
 #include "app/json.h"
-#include "engine/printable.h"
-#include "scene/game_scene.h"
 
 namespace app {
 
@@ -54,26 +52,6 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
-
-void checkScriptNames(const Options& options, const Script& script, engine::RuntimeConfig config,
-                      const engine::TextRasterizer& glyphs) {
-    bool names = false;
-    for (const auto& e : script.events) names = names || e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch;
-    if (!names) return;
-    config.storePath.clear();  // in memory
-    engine::Runtime probe(config);
-    probe.setTextRasterizer(&glyphs);
-    scene::buildGame(probe);
-    for (const auto& e : script.events)
-        if ((e.kind == ScriptEvent::Tap || e.kind == ScriptEvent::Watch) && !probe.scene().find(e.name))
-            throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": no " +
-                                        (e.kind == ScriptEvent::Tap ? "screen element" : "scene object") + " named " +
-                                        engine::quoted(e.name));
-    for (const auto& e : script.events)
-        if (e.kind == ScriptEvent::Tap && !probe.screenRect(*probe.scene().find(e.name)))
-            throw std::invalid_argument(options.script + ": line " + std::to_string(e.line) + ": " +
-                                        engine::quoted(e.name) + " is not a screen element");
-}
 
 void checkOutputs(const Options& options, const std::string& dataDir) {
     auto kept = keptFiles(dataDir);

@@ -14,13 +14,6 @@
 
 namespace app {
 
-// Builds the scene against a store in memory and checks every name the script uses, so that a script
-// naming what the scene does not have stops the run before the real store or --out is opened. Throws
-// std::invalid_argument with the script's file, the line and the fault. Content is made once per process,
-// so the probe draws its text with the rasteriser the run proper gets.
-void checkScriptNames(const Options& options, const Script& script, engine::RuntimeConfig config,
-                      const engine::TextRasterizer& glyphs);
-
 // Refuses, with std::invalid_argument, a run that would write (--out, --screenshot) over a file it
 // keeps or reads: the store, its side files, the data folder's lock, the script, or its other output, by
 // path or through a link. Nothing is made before, so a refused run leaves everything as it was.

@@ -67,7 +67,6 @@ struct RuntimeConfig {
     std::string storePath;         // empty: in memory
     std::string language;          // empty: ask the platform
     std::string decimalSeparator;  // empty: ask the platform
-    std::string programFolder;     // where the running program lies, for what ships beside it; empty: unknown
     // Every game class with shared statics, by its initialiser: the run calls them all before anything
     // else, and a behaviour whose class has one must be among them.
     std::vector<ClassInitialiser> classInits;
@@ -106,7 +105,6 @@ public:
     int screenHeight() const { return config_.screenHeight; }
     const std::string& languageName() const { return language_; }
     const std::string& decimalSeparator() const { return decimalSeparator_; }
-    const std::string& programFolder() const { return config_.programFolder; }
 
     // Screen elements in pixels; nullopt for an object without one. An object may carry a picture and a
     // text; screenRect gives the picture's rectangle when there is one.

@@ -52,7 +52,7 @@
 #include "results/rezultat.h"
 #include "results/rezultatStrelb.h"
 #include "results/score.h"
-#include "scene/game_scene.h"
+#include "scene/parts.h"
 
 namespace scene {
 

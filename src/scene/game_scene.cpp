@@ -6,13 +6,15 @@
 
 namespace scene {
 
-void buildGame(engine::Runtime& rt) {
+namespace {
+
+void buildGame(engine::Runtime& rt, const SceneSettings& settings) {
     // Pictures and sounds are drawn side by side while the objects are put together.
     rt.resources().openBatch();
     // Scene order is creation order: the core first, so its creation step runs before any other.
     buildCore(rt);
     buildRoom(rt);
-    buildMenu(rt);
+    buildMenu(rt, settings);
     buildAiming(rt);
     buildRange(rt);
     buildResults(rt);
@@ -25,5 +27,12 @@ std::string windowTitle(const std::string& languageName) {
 }
 
 engine::Texture windowIcon() { return assets::windowIconPicture(64); }
+
+}  // namespace
+
+const Game& game() {
+    static const Game table{classInitialisers(), &buildGame, &windowTitle, &windowIcon};
+    return table;
+}
 
 }  // namespace scene

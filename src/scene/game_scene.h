@@ -1,5 +1,6 @@
 #pragma once
-// The authored scene: every object of the game with its place, look, collider, sound and behaviour.
+// The game as whatever starts it sees it: one table of what the game provides, so that the program's
+// runs, the tests and the benchmarks start the same game the same way.
 
 #include <string>
 #include <vector>
@@ -13,17 +14,24 @@ class Runtime;
 
 namespace scene {
 
-// Makes the content and every object of the game in scene order. Runs no step.
-void buildGame(engine::Runtime& rt);
+// What the start hands the scene, since the scene cannot find it out by itself.
+struct SceneSettings {
+    std::string privacyPolicyAddress;  // the page the privacy button opens
+};
 
-// The game's name and picture for its window, as a project's settings hold them; the name follows the
-// language rule for the system language `languageName`.
-std::string windowTitle(const std::string& languageName);
-engine::Texture windowIcon();
+struct Game {
+    // Every game class with shared statics, by its class initialiser, for RuntimeConfig::classInits: each
+    // run starts them all from their start values, also the classes its scene leaves out, since other
+    // classes read and write their statics.
+    const std::vector<engine::ClassInitialiser>& classInits;
+    // Makes the content and every object of the game in scene order. Runs no step.
+    void (*build)(engine::Runtime& rt, const SceneSettings& settings);
+    // The game's name and picture for its window, as a project's settings hold them; the name follows
+    // the language rule for the system language `languageName`.
+    std::string (*windowTitle)(const std::string& languageName);
+    engine::Texture (*windowIcon)();
+};
 
-// Every game class with shared statics, by its class initialiser, for RuntimeConfig::classInits: each
-// run starts them all from their start values, also the classes its scene leaves out, since other
-// classes read and write their statics.
-const std::vector<engine::ClassInitialiser>& classInitialisers();
+const Game& game();
 
 }  // namespace scene

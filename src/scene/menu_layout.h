@@ -2,10 +2,6 @@
 // Where the menu's elements stand: anchors in pixels of the 800 x 480 reference screen, depths among the
 // screen elements, and the menu pistol's place in front of the camera.
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "core/reference_screen.h"
 #include "core/room_measures.h"
 #include "engine/math.h"
@@ -84,15 +80,3 @@ inline const engine::Vec3 kCameraAtRest{0.0f, core::room::kEyeY,
 constexpr float kPistolScale = 0.333f;
 
 }  // namespace scene::menu_layout
-
-namespace scene {
-
-// The privacy-policy address: PISTOL_RANGE_PRIVACY_URL when that holds a plain http or https address, else
-// the build's setting, else the first of the shipped policy files that exists, as a file:// address.
-std::string privacyPolicyAddress(const std::string& buildAddress, const std::vector<std::filesystem::path>& shipped);
-// The places the policy ships to, for a program run from `programFolder` (empty: unknown).
-std::vector<std::filesystem::path> shippedPolicyFiles(const std::string& programFolder);
-// With the build's setting and those places.
-std::string privacyPolicyAddress(const std::string& programFolder = "");
-
-}  // namespace scene

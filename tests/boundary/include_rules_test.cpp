@@ -61,11 +61,9 @@ const std::vector<FolderRule>& folderRules() {
 
 const std::vector<LibraryRule>& libraryRules() {
     static const std::vector<LibraryRule> rules = {
-        {{"SDL"},
-         {"backend/", "src/app/windowed.cpp", "src/app/data_dir.cpp"},
-         "SDL only in the desktop backend and the program's start-up files `src/app/windowed.cpp` and "
-         "`src/app/data_dir.cpp`"},
+        {{"SDL"}, {"backend/"}, "SDL only in the desktop backend"},
         {{"epoxy/", "GL/", "GLES", "EGL/", "KHR/"}, {"backend/"}, "OpenGL only in the desktop backend"},
+        {{"X11/"}, {"backend/"}, "X11 only in the desktop backend"},
         {{"sqlite3"}, {"src/engine/store.cpp"}, "SQLite only in the store, `src/engine/store.cpp`"},
         {{"glm/"}, {"src/", "backend/"}, "glm anywhere: it is the engine's vector type"},
         {{"gtest/", "gmock/", "benchmark/"}, {}, "GoogleTest and Google Benchmark nowhere in `src/` or `backend/`"},
@@ -211,13 +209,18 @@ TEST(IncludeRules, EachBrokenRuleIsNamedWithItsFileAndLine) {
         {"src/scene/room.cpp", "#include <SDL.h>", "SDL only in the desktop backend"},
         {"src/scene/room.cpp", "#include \"assets/room.h\"", ""},
         {"src/scene/room.cpp", "#include \"menu/menyPlay.h\"", ""},
-        {"src/app/windowed.cpp", "#include <SDL.h>", ""},
-        {"src/app/headless.cpp", "#include <SDL.h>", "SDL only in the desktop backend and the program's start-up"},
+        {"src/app/windowed.cpp", "#include <SDL.h>", "SDL only in the desktop backend"},
+        {"src/app/data_dir.cpp", "#include <SDL.h>", "SDL only in the desktop backend"},
         {"src/app/headless.cpp", "#include <epoxy/gl.h>", "OpenGL only in the desktop backend"},
+        {"src/app/windowed.cpp", "#include <X11/Xutil.h>", "X11 only in the desktop backend"},
+        {"src/menu/menyPlay.cpp", "#include <X11/Xlib.h>", "X11 only in the desktop backend"},
         {"src/app/headless.cpp", "#include \"engine/sdl/renderer.h\"", ""},
         {"backend/engine/sdl/renderer.cpp", "#include \"core/basicModule.h\"", "the desktop backend includes only"},
         {"backend/engine/sdl/renderer.cpp", "#include <sqlite3.h>", "SQLite only in the store"},
         {"backend/engine/sdl/renderer.cpp", "#include <epoxy/gl.h>", ""},
+        {"backend/engine/sdl/x11_title.cpp", "#include <X11/Xutil.h>", ""},
+        {"backend/engine/sdl/session.cpp", "#include <SDL.h>", ""},
+        {"backend/engine/sdl/audio.cpp", "#include <dlfcn.h>", ""},
         // A folder the table does not know.
         {"src/tools/x.cpp", "#include \"engine/math.h\"", "no rule says what src/tools/ may include"},
     };

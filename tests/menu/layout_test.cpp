@@ -63,13 +63,12 @@ void checkLayout(MenuRun& run, const std::string& when) {
 }  // namespace
 
 TEST(MenuLayout, NoElementOverlapsAnotherOrLeavesTheScreen) {
-    engine::sdl::FontTextMeasurer fonts;
-    ASSERT_TRUE(fonts.ready());
+    // A run measures its texts with the game's font; without the font file the sizes are estimates.
+    ASSERT_TRUE(engine::sdl::FontTextMeasurer().ready());
     for (const char* language : {"English", "Russian"}) {
         testing_support::RunOptions o;
         o.language = language;
         MenuRun run(o);
-        run.rt().setTextMeasurer(&fonts);
         // The longest best-result line first: a big score and a long time, with the hit-count label.
         for (int exercise : {3, 1, 2, 4, 5, 6, 7, 8}) {
             basicModule::tip_Mishen = exercise;
@@ -84,12 +83,10 @@ TEST(MenuLayout, NoElementOverlapsAnotherOrLeavesTheScreen) {
 }
 
 TEST(MenuLayout, TheConfirmationsFitAndTheirTextsStandApart) {
-    engine::sdl::FontTextMeasurer fonts;
     for (const char* language : {"English", "Russian"}) {
         testing_support::RunOptions o;
         o.language = language;
         MenuRun run(o);
-        run.rt().setTextMeasurer(&fonts);
         basicModule::gameExit = true;
         basicModule::fireExit = true;
         run.frames(1);

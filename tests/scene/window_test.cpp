@@ -9,11 +9,11 @@ TEST(Window, TheTitleFollowsTheLanguageRule) {
         {"Russian", "Тир"},   {"Ukrainian", "Тир"},        {"Belarusian", "Тир"},      {"English", "Pistol Range"},
         {"", "Pistol Range"}, {"russian", "Pistol Range"}, {"Kazakh", "Pistol Range"},
     };
-    for (const auto& [language, title] : cases) EXPECT_EQ(scene::windowTitle(language), title) << language;
+    for (const auto& [language, title] : cases) EXPECT_EQ(scene::game().windowTitle(language), title) << language;
 }
 
 TEST(Window, TheIconIsAPaperTargetOnNothing) {
-    engine::Texture icon = scene::windowIcon();
+    engine::Texture icon = scene::game().windowIcon();
     ASSERT_GT(icon.width, 0);
     ASSERT_EQ(icon.width, icon.height);
     ASSERT_EQ(icon.pixels.size(), static_cast<size_t>(icon.width * icon.height));

@@ -12,7 +12,9 @@ engine::RuntimeConfig testConfig() {
     return c;
 }
 
-EngineRun::EngineRun(const engine::RuntimeConfig& config) : rt_(std::make_unique<engine::Runtime>(config)) {
+EngineRun::EngineRun(const engine::RuntimeConfig& config) : EngineRun(std::make_unique<engine::Runtime>(config)) {}
+
+EngineRun::EngineRun(std::unique_ptr<engine::Runtime> rt) : rt_(std::move(rt)) {
     rt_->setRecording(true);  // tests look at the sounds, pages, vibrations and advertising calls
 }
 

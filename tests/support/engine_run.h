@@ -15,6 +15,7 @@ engine::RuntimeConfig testConfig();
 class EngineRun {
 public:
     explicit EngineRun(const engine::RuntimeConfig& config = testConfig());
+    explicit EngineRun(std::unique_ptr<engine::Runtime> rt);  // a run made elsewhere, such as the game's
     ~EngineRun();
 
     engine::Runtime& rt() { return *rt_; }

@@ -1,31 +1,25 @@
 #include "support/game_run.h"
 
-#include "engine/sdl/text_raster.h"
-#include "scene/game_scene.h"
+#include "app/game_setup.h"
 
 namespace testing_support {
 
 namespace {
-engine::RuntimeConfig configOf(const RunOptions& o) {
-    engine::RuntimeConfig c;
-    c.screenWidth = o.width;
-    c.screenHeight = o.height;
-    c.language = o.language;
-    c.decimalSeparator = o.decimalSeparator;
-    c.storePath = o.storePath;
-    c.seed = o.seed;
-    c.classInits = scene::classInitialisers();
-    return c;
+app::GameStart startOf(const RunOptions& o) {
+    app::GameStart s;
+    s.config.screenWidth = o.width;
+    s.config.screenHeight = o.height;
+    s.config.language = o.language;
+    s.config.decimalSeparator = o.decimalSeparator;
+    s.config.storePath = o.storePath;
+    s.config.seed = o.seed;
+    s.buildScene = o.buildScene;
+    return s;
 }
 }  // namespace
 
-GameRun::GameRun(const RunOptions& o) : EngineRun(configOf(o)) {
-    static const engine::sdl::FontTextRasterizer fonts;  // as the program's: the game's font
-    rt().setTextRasterizer(&fonts);
-    if (o.buildScene) {
-        scene::buildGame(rt());
-        rt().start();
-    }
+GameRun::GameRun(const RunOptions& o) : EngineRun(app::setUpGame(startOf(o))) {
+    if (o.buildScene) rt().start();
 }
 
 int adCalls(engine::Runtime& rt, engine::AdOperation op, int kind, long since) {

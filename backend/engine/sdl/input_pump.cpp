@@ -60,14 +60,47 @@ bool InputPump::handle(const SDL_Event& e) {
         case SDL_QUIT:
             return false;
         case SDL_WINDOWEVENT:
-            // A button let go while the window was away never comes here: what was held ends now.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
-                e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                callOff();
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                e.window.event == SDL_WINDOWEVENT_RESTORED)
-                cameBack();
+            onWindow(e);
             break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP:
+            onMouse(e);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            onTouch(e);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            onKey(e);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERSENSORUPDATE:
+            onController(e);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void InputPump::onWindow(const SDL_Event& e) {
+    // A button let go while the window was away never comes here: what was held ends now.
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+        e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        callOff();
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+        e.window.event == SDL_WINDOWEVENT_RESTORED)
+        cameBack();
+}
+
+void InputPump::onMouse(const SDL_Event& e) {
+    switch (e.type) {
         case SDL_MOUSEBUTTONDOWN: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             pressLost_ = false;
@@ -98,6 +131,13 @@ bool InputPump::handle(const SDL_Event& e) {
             mouseDown_ = false;
             input_.touchUp(0, box_.toFrameAnywhere({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
             break;
+        default:
+            break;
+    }
+}
+
+void InputPump::onTouch(const SDL_Event& e) {
+    switch (e.type) {
         case SDL_FINGERDOWN: {
             auto at = box_.toFrame(fingerAt(e.tfinger.x, e.tfinger.y));
             if (!at || fingers_.count(e.tfinger.fingerId)) break;
@@ -125,35 +165,41 @@ bool InputPump::handle(const SDL_Event& e) {
             fingers_.erase(it);
             break;
         }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            bool down = e.type == SDL_KEYDOWN;
-            switch (e.key.keysym.sym) {
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    if (down)
-                        backKeys_.insert(e.key.keysym.sym);
-                    else
-                        backKeys_.erase(e.key.keysym.sym);
-                    backChanged();
-                    break;
-                case SDLK_LEFT:
-                    left_ = down;
-                    break;
-                case SDLK_RIGHT:
-                    right_ = down;
-                    break;
-                case SDLK_UP:
-                    up_ = down;
-                    break;
-                case SDLK_DOWN:
-                    down_ = down;
-                    break;
-                default:
-                    break;
-            }
+        default:
             break;
-        }
+    }
+}
+
+void InputPump::onKey(const SDL_Event& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    switch (e.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (down)
+                backKeys_.insert(e.key.keysym.sym);
+            else
+                backKeys_.erase(e.key.keysym.sym);
+            backChanged();
+            break;
+        case SDLK_LEFT:
+            left_ = down;
+            break;
+        case SDLK_RIGHT:
+            right_ = down;
+            break;
+        case SDLK_UP:
+            up_ = down;
+            break;
+        case SDLK_DOWN:
+            down_ = down;
+            break;
+        default:
+            break;
+    }
+}
+
+void InputPump::onController(const SDL_Event& e) {
+    switch (e.type) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             // The controller's buttons that leave a screen, as a phone's back key does.
@@ -169,22 +215,9 @@ bool InputPump::handle(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEADDED:
             openController(e.cdevice.which);
             break;
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            auto& list = platform_.controllers;
-            for (auto it = list.begin(); it != list.end(); ++it)
-                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == e.cdevice.which) {
-                    SDL_GameControllerClose(*it);
-                    list.erase(it);
-                    break;
-                }
-            for (auto b = backButtons_.begin(); b != backButtons_.end();)
-                b = b->first == e.cdevice.which ? backButtons_.erase(b) : std::next(b);
-            backChanged();
-            haveSensor_ = false;
-            for (SDL_GameController* c : list)
-                haveSensor_ = haveSensor_ || SDL_GameControllerIsSensorEnabled(c, SDL_SENSOR_ACCEL);
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closeController(e.cdevice.which);
             break;
-        }
         case SDL_CONTROLLERSENSORUPDATE:
             if (e.csensor.sensor == SDL_SENSOR_ACCEL) {
                 // A controller reads up, away from the earth, with +y out of its top and +z toward the
@@ -196,7 +229,22 @@ bool InputPump::handle(const SDL_Event& e) {
         default:
             break;
     }
-    return true;
+}
+
+void InputPump::closeController(int instance) {
+    auto& list = platform_.controllers;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == instance) {
+            SDL_GameControllerClose(*it);
+            list.erase(it);
+            break;
+        }
+    for (auto b = backButtons_.begin(); b != backButtons_.end();)
+        b = b->first == instance ? backButtons_.erase(b) : std::next(b);
+    backChanged();
+    haveSensor_ = false;
+    for (SDL_GameController* c : list)
+        haveSensor_ = haveSensor_ || SDL_GameControllerIsSensorEnabled(c, SDL_SENSOR_ACCEL);
 }
 
 void InputPump::update() {

@@ -49,7 +49,14 @@ private:
     Vec2 fingerAt(float x, float y) const {
         return {x * static_cast<float>(box_.outer.width), y * static_cast<float>(box_.outer.height)};
     }
+    // One device's events each.
+    void onWindow(const SDL_Event& e);
+    void onMouse(const SDL_Event& e);
+    void onTouch(const SDL_Event& e);
+    void onKey(const SDL_Event& e);
+    void onController(const SDL_Event& e);
     void openController(int index);
+    void closeController(int instance);  // by its joystick instance, as SDL names a removed one
     void backChanged();
     void callOff();  // every press in progress ends, acting on nothing
     void cameBack();
