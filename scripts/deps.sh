@@ -30,13 +30,16 @@ game_needs=(
   "cmake glm,glm libglm-dev"
   "file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf fonts-dejavu-core"
 )
-# The tests render offscreen on Mesa's software renderer through EGL.
+# The tests render offscreen on Mesa's software renderer through EGL; the window's X11 title is read back
+# from a virtual X server.
 test_needs=(
   "cmake gtest,GTest libgtest-dev"
   "cmake benchmark,benchmark libbenchmark-dev"
   "library libEGL.so.1 libegl1"
   "library libEGL_mesa.so.0 libegl-mesa0"
   "library dri/swrast_dri.so libgl1-mesa-dri"
+  "command xvfb-run xvfb"
+  "command xauth xauth"
 )
 case "${1:-all}" in
   all) needs=("${game_needs[@]}" "${test_needs[@]}") ;;
