@@ -70,10 +70,11 @@ void drawLines(Coverage& out, TTF_Font* font, const std::vector<std::string>& li
 
 int outlineWidth(int fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize / 16.0))); }
 
+// A colour channel, 0 to 255.
 std::uint32_t channel(float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-std::uint32_t pack(float r, float g, float b, float a) {
-    return channel(a) << 24 | channel(b) << 16 | channel(g) << 8 | channel(r);
+std::uint32_t pixel(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    return a << 24 | b << 16 | g << 8 | r;
 }
 }  // namespace
 
@@ -113,20 +114,19 @@ TextPicture rasterizeScreenText(const ScreenText& t) {
     out.texture.width = glyphs.width;
     out.texture.height = glyphs.height;
     out.texture.pixels.resize(glyphs.values.size());
-    const Color& c = t.color;
+    // In whole numbers: a large text has some hundred thousand pixels, and it is drawn in the frame that
+    // first shows it.
     const Color& o = outlined ? t.outline : t.color;
-    for (int row = 0; row < glyphs.height; ++row)
-        for (int col = 0; col < glyphs.width; ++col) {
-            const float text = glyphs.at(col, row) / 255.0f;
-            const float rim = outlined ? rims.at(col, row) / 255.0f * o.a * (1 - text) : 0.0f;
-            const float a = text + rim;
-            const float k = a > 0 ? 1 / a : 0;
-            out.texture
-                .pixels[static_cast<size_t>(row) * static_cast<size_t>(glyphs.width) + static_cast<size_t>(col)] =
-                a > 0
-                    ? pack((c.r * text + o.r * rim) * k, (c.g * text + o.g * rim) * k, (c.b * text + o.b * rim) * k, a)
-                    : pack(o.r, o.g, o.b, 0);
-        }
+    const std::uint32_t cr = channel(t.color.r), cg = channel(t.color.g), cb = channel(t.color.b);
+    const std::uint32_t rr = channel(o.r), rg = channel(o.g), rb = channel(o.b);
+    const std::uint32_t rimAlpha = outlined ? channel(o.a) : 0;
+    for (size_t i = 0; i < glyphs.values.size(); ++i) {
+        const std::uint32_t text = glyphs.values[i];
+        const std::uint32_t rim = (rims.values[i] * rimAlpha * (255 - text) + 255 * 255 / 2) / (255 * 255);
+        const std::uint32_t a = text + rim;
+        auto mix = [&](std::uint32_t glyph, std::uint32_t edge) { return (glyph * text + edge * rim + a / 2) / a; };
+        out.texture.pixels[i] = a == 0 ? pixel(rr, rg, rb, 0) : pixel(mix(cr, rr), mix(cg, rg), mix(cb, rb), a);
+    }
     return out;
 }
 
