@@ -1,4 +1,5 @@
-// One shot's ray cast into the range, as the shot resolution casts it.
+// One shot's ray cast into the range, as the shot resolution casts it, against the same cast into a scene
+// of one box: what the room's many shapes add to a single test.
 #include <benchmark/benchmark.h>
 
 #include "app/game_setup.h"
@@ -17,5 +18,22 @@ static void RayCastIntoTheRoom(benchmark::State& state) {
     }
 }
 BENCHMARK(RayCastIntoTheRoom);
+
+static void RayCastIntoOneBox(benchmark::State& state) {
+    engine::Runtime rt;
+    engine::GameObject& wall = rt.scene().create("wall");
+    wall.localPosition = {0, 1.6f, 15};
+    engine::Collider c;
+    c.size = {5, 4, 0.2f};  // as wide as the range, so the shot hits it
+    wall.addCollider(c);
+    rt.start();
+    const engine::Vec3 from{0, 1.6f, -1}, dir = glm::normalize(engine::Vec3(0.05f, 0.02f, 1));
+    engine::RayHit hit;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rt.raycast(from, dir, 35, hit));
+        benchmark::DoNotOptimize(hit.point);
+    }
+}
+BENCHMARK(RayCastIntoOneBox);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Start-up of the real program to its first presented frame: a whole run of two frames (the first is
 // presented, the second ends the run) under the offscreen video driver, shutdown included, so the
-// figure is an upper bound. Also reports the run's peak memory.
+// figure is an upper bound. Also reports the run's peak memory; beside it, the program started only to print
+// its usage, which is what a process, its libraries and their loading cost before the game does anything.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,7 +19,7 @@ extern char** environ;
 
 namespace {
 // The run's peak resident memory in MB, or a negative number when it could not be started.
-double runOnce(bool shaderCache) {
+double runOnce(bool shaderCache, bool game = true) {
     static const std::string dataDir = [] {
         auto dir = std::filesystem::temp_directory_path() / ("pistol-range-start-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
@@ -35,6 +36,7 @@ double runOnce(bool shaderCache) {
     env.emplace_back("SDL_AUDIODRIVER=dummy");
     if (!shaderCache) env.emplace_back("MESA_SHADER_CACHE_DISABLE=true");
     std::vector<std::string> args = {PR_GAME_BINARY, "--frames", "2", "--data-dir", dataDir};
+    if (!game) args = {PR_GAME_BINARY, "--help"};
 
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
@@ -56,10 +58,10 @@ double runOnce(bool shaderCache) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void startUp(benchmark::State& state, bool shaderCache) {
+void startUp(benchmark::State& state, bool shaderCache, bool game = true) {
     double peak = 0;
     for (auto _ : state) {
-        double mb = runOnce(shaderCache);
+        double mb = runOnce(shaderCache, game);
         if (mb < 0) {
             state.SkipWithError("the program did not run to its end");
             return;
@@ -77,5 +79,8 @@ BENCHMARK(StartUpToFirstPresentedFrame)->Unit(benchmark::kMillisecond)->UseRealT
 // As on a fresh machine: every shader compiled afresh.
 static void StartUpWithoutShaderCache(benchmark::State& state) { startUp(state, false); }
 BENCHMARK(StartUpWithoutShaderCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+static void StartOfTheProgramAlone(benchmark::State& state) { startUp(state, true, false); }
+BENCHMARK(StartOfTheProgramAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -71,6 +71,17 @@ static void OpenOf329Entries(benchmark::State& state) {
 }
 BENCHMARK(OpenOf329Entries);
 
+// The same open of a store that holds no entry: what the check and the reading of 329 add.
+static void OpenOfAnEmptyStore(benchmark::State& state) {
+    const std::string file = freshStore("open-empty.sqlite");
+    { engine::KeyValueStore made(file); }
+    for (auto _ : state) {
+        engine::KeyValueStore store(file);
+        benchmark::DoNotOptimize(store.has("ochki_0"));
+    }
+}
+BENCHMARK(OpenOfAnEmptyStore);
+
 // One check of the file on an open connection, each in its own read transaction as at start-up.
 void check(benchmark::State& state, const char* pragma) {
     const std::string file = storeOf329("check.sqlite");
