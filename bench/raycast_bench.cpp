@@ -5,17 +5,24 @@
 #include "app/game_setup.h"
 #include "engine/runtime.h"
 
-static void RayCastIntoTheRoom(benchmark::State& state) {
-    const auto run = app::setUpGame({});
-    engine::Runtime& rt = *run;
-    rt.start();
-    rt.frame(1.0f / 60.0f);
+namespace {
+// The shot from the eye, a little right of and above the paper target's ten.
+void castTheShot(benchmark::State& state, engine::Runtime& rt) {
     const engine::Vec3 from{0, 1.6f, -1}, dir = glm::normalize(engine::Vec3(0.05f, 0.02f, 1));
     engine::RayHit hit;
     for (auto _ : state) {
         benchmark::DoNotOptimize(rt.raycast(from, dir, 35, hit));
         benchmark::DoNotOptimize(hit.point);
     }
+}
+}  // namespace
+
+static void RayCastIntoTheRoom(benchmark::State& state) {
+    const auto run = app::setUpGame({});
+    engine::Runtime& rt = *run;
+    rt.start();
+    rt.frame(1.0f / 60.0f);
+    castTheShot(state, rt);
 }
 BENCHMARK(RayCastIntoTheRoom);
 
@@ -27,12 +34,7 @@ static void RayCastIntoOneBox(benchmark::State& state) {
     c.size = {5, 4, 0.2f};  // as wide as the range, so the shot hits it
     wall.addCollider(c);
     rt.start();
-    const engine::Vec3 from{0, 1.6f, -1}, dir = glm::normalize(engine::Vec3(0.05f, 0.02f, 1));
-    engine::RayHit hit;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(rt.raycast(from, dir, 35, hit));
-        benchmark::DoNotOptimize(hit.point);
-    }
+    castTheShot(state, rt);
 }
 BENCHMARK(RayCastIntoOneBox);
 
