@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "engine/printable.h"
+#include "engine/store.h"
 
 namespace app {
 
@@ -40,11 +41,11 @@ std::string storeFile(const std::string& dir) { return (fs::path(dir) / "store.s
 
 std::vector<std::pair<std::string, std::string>> keptFiles(const std::string& dir) {
     const std::string store = storeFile(dir);
-    return {{store, "the store"},
-            {store + "-wal", "the store's side file"},
-            {store + "-shm", "the store's side file"},
-            {store + "-journal", "the store's side file"},
-            {lockFile(dir), "the data folder's lock"}};
+    std::vector<std::pair<std::string, std::string>> files{{store, "the store"}};
+    for (const char* suffix : engine::KeyValueStore::kSideFileSuffixes)
+        files.emplace_back(store + suffix, "the store's side file");
+    files.emplace_back(lockFile(dir), "the data folder's lock");
+    return files;
 }
 
 DataFolderLock::DataFolderLock(const std::string& dir) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/file_address.h"
 #include "engine/printable.h"
@@ -109,11 +110,13 @@ KeyValueStore::KeyValueStore(const std::string& path, std::chrono::milliseconds 
 KeyValueStore::~KeyValueStore() { close(); }
 
 void KeyValueStore::openFile() {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::vector<std::string> files{path_};
+    for (const char* suffix : kSideFileSuffixes) files.push_back(path_ + suffix);
+    for (const std::string& file : files) {
         // A side file that is a folder cannot be written, but hangs nothing: that case reads below.
-        if (const char* kind = oddKind(path_ + suffix, *suffix != '\0')) {
+        if (const char* kind = oddKind(file, file != path_)) {
             detached_ = true;
-            say(path_ + suffix + " is " + kind +
+            say(file + " is " + kind +
                 ", not a file; the store is left alone, and this run plays in memory and keeps no changes");
             return;
         }

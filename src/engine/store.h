@@ -36,6 +36,9 @@ public:
     // when it closes; a save during play waits a quarter of a second at most, so a frame is not held up.
     static constexpr std::chrono::milliseconds kLockWait{3000};
 
+    // The side files SQLite may keep beside a store file, by the suffix of their name.
+    static constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
+
     // An empty path keeps the store in memory. Only a damaged file (SQLite says so at open or in a save,
     // its integrity check fails, or its kv table cannot be used) is moved aside, to
     // "<file>.corrupt-<time>" or the first free "-N" after it, and a new store is written from what the
