@@ -38,8 +38,7 @@ test_needs=(
   "library libEGL.so.1 libegl1"
   "library libEGL_mesa.so.0 libegl-mesa0"
   "library dri/swrast_dri.so libgl1-mesa-dri"
-  "command xvfb-run xvfb"
-  "command xauth xauth"
+  "command Xvfb xvfb"
 )
 case "${1:-all}" in
   all) needs=("${game_needs[@]}" "${test_needs[@]}") ;;

@@ -26,7 +26,7 @@ machine() {
     "$fsroot/usr/share/cmake/glm/glmConfig.cmake"
   # glm comes as a CMake package only, as upstream installs it.
   printf '%s\n' sdl2 SDL2_ttf SDL2_mixer SDL2_image epoxy sqlite3 x11 gtest benchmark >"$work/m/modules"
-  for c in cmake ninja g++ clang-format xvfb-run xauth; do tool "$c" 'exit 0'; done
+  for c in cmake ninja g++ clang-format Xvfb; do tool "$c" 'exit 0'; done
   # The stand-ins have no PATH of their own to speak of: bash's builtins and absolute paths only.
   tool pkg-config '[ "$1" = --exists ] || exit 2; shift
 mapfile -t known <'"$work/m/modules"'
